@@ -1,0 +1,60 @@
+#pragma once
+
+// Event rules for Qt's own widgets, as the program's windows expect them:
+// - a change made from code (a check box's value, a combo box's row, a line edit's text, a scroll
+//   bar's value) runs the control's change handler at once, nested, exactly as a user's change;
+// - giving a control the value it already holds runs nothing;
+// - a handler is never re-entered for its own control: a change of the same control made while
+//   its handler runs changes the value but does not run the handler again;
+// - radio buttons run their action on clicks only; clearing them (ClearRadio) runs nothing;
+// - hover handlers run only while the control is enabled;
+// - a key filter can swallow a key;
+// - Push runs a push button's action even when the button is hidden.
+// Each control has one handler per event: binding again replaces the previous handler.
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+namespace platform {
+
+// Row change, from code or user. Adding rows never changes the row (a combo box without a row
+// stays without one, as the program's menus expect, although Qt alone would select the first
+// row); removing the current row does change it and runs the handler.
+void OnChange(QComboBox* box, std::function<void()> handler);
+void OnChange(QLineEdit* field, std::function<void()> handler);  // text change
+void OnChange(QCheckBox* box, std::function<void()> handler);    // value change
+void OnChange(QScrollBar* bar, std::function<void()> handler);   // value change
+
+// A click (by the user, by click() or by Push). For radio buttons this is the only way their
+// action runs: checking or clearing one from code runs nothing.
+void OnAction(QAbstractButton* button, std::function<void()> handler);
+
+// Pointer enters / leaves the control; run only while the control is enabled.
+void OnMouseEnter(QWidget* widget, std::function<void()> handler);
+void OnMouseExit(QWidget* widget, std::function<void()> handler);
+
+// A mouse button goes down on the control, with the pointer's position in the control. Returning
+// true takes the press away from the control and sends the matching release to OnMouseUp;
+// returning false lets the control handle the press as usual (and no OnMouseUp follows).
+void OnMouseDown(QWidget* widget, std::function<bool(int x, int y)> handler);
+void OnMouseUp(QWidget* widget, std::function<void(int x, int y)> handler);
+
+// A key goes down while the control has the focus; returning true swallows the key.
+void OnKeyDown(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
+
+// Runs the button's action as a click does, whether the button is hidden or disabled: code that
+// pushes a button means its action to run.
+void Push(QAbstractButton* button);
+
+// Unchecks a radio button, even one in an auto-exclusive or exclusive group, and runs nothing.
+void ClearRadio(QRadioButton* button);
+
+}  // namespace platform
