@@ -1,0 +1,350 @@
+#include "platform/Graphics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/Fonts.h"
+
+namespace platform {
+
+QStringList WrapLines(const QString& text, double wrap,
+                      const std::function<double(const QString&)>& width) {
+  QString normalised = text;
+  normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
+
+  QStringList lines;
+  for (const QString& p : paragraphs) {
+    if (wrap <= 0) {
+      lines << p;
+      continue;
+    }
+    // Walk the paragraph as (blanks, word) pairs. Each step consumes at least one character,
+    // so blanks that measure nothing, trailing blanks or words wider than the wrap can never
+    // stall the loop.
+    QString line;
+    bool lineHasWord = false;
+    const qsizetype n = p.size();
+    qsizetype i = 0;
+    while (i < n) {
+      qsizetype g = i;
+      while (g < n && p[g] == QLatin1Char(' ')) ++g;
+      qsizetype e = g;
+      while (e < n && p[e] != QLatin1Char(' ')) ++e;
+      const QString gap = p.mid(i, g - i);
+      const QString word = p.mid(g, e - g);
+      i = e;
+      if (word.isEmpty()) {  // trailing blanks stay on the line they follow
+        line += gap;
+        break;
+      }
+      if (!lineHasWord) {  // a line's first word stands on it whatever its width
+        line += gap + word;
+        lineHasWord = true;
+        continue;
+      }
+      const QString candidate = line + gap + word;
+      if (width(candidate) >= wrap) {
+        lines << line;  // the blanks at the break belong to neither line
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+struct Graphics::MetricsCache {
+  QString font;
+  double size = -1;
+  bool bold = false;
+  bool italic = false;
+  std::optional<QFontMetricsF> metrics;
+};
+
+Graphics::Graphics(int width, int height)
+    : width_(width), height_(height), cache_(std::make_unique<MetricsCache>()) {}
+
+Graphics::~Graphics() = default;
+
+int Graphics::Width() const { return width_; }
+int Graphics::Height() const { return height_; }
+
+QFont Graphics::CurrentFont() const { return MakeFont(TextFont, TextSize, Bold, Italic, false); }
+
+const QFontMetricsF& Graphics::Metrics() {
+  MetricsCache& c = *cache_;
+  if (!c.metrics || c.font != TextFont || c.size != TextSize || c.bold != Bold ||
+      c.italic != Italic) {
+    c.font = TextFont;
+    c.size = TextSize;
+    c.bold = Bold;
+    c.italic = Italic;
+    // Measured against no device: pixel-sized, unhinted fonts measure the same everywhere.
+    c.metrics.emplace(CurrentFont());
+  }
+  return *c.metrics;
+}
+
+double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
+
+double Graphics::TextAscent() { return Metrics().ascent(); }
+
+double Graphics::TextHeight() { return Metrics().lineSpacing(); }
+
+QStringList Graphics::WrapText(const QString& text, double wrap) {
+  return WrapLines(text, wrap, [this](const QString& s) { return StringWidth(s); });
+}
+
+double Graphics::StringHeight(const QString& text, double wrap) {
+  return WrapText(text, wrap).size() * TextHeight();
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double wrap) {
+  OnDrawString(text, x, y, wrap);
+  const QStringList lines = WrapText(text, wrap);
+  const double lineHeight = TextHeight();
+  for (qsizetype k = 0; k < lines.size(); ++k) {
+    if (lines[k].isEmpty()) continue;
+    PaintTextLine(lines[k], x, y + k * lineHeight, StringWidth(lines[k]));
+  }
+}
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2) { PaintLine(x1, y1, x2, y2); }
+void Graphics::DrawRect(double x, double y, double w, double h) {
+  PaintShape(Shape::DrawRect, x, y, w, h);
+}
+void Graphics::FillRect(double x, double y, double w, double h) {
+  PaintShape(Shape::FillRect, x, y, w, h);
+}
+void Graphics::ClearRect(double x, double y, double w, double h) {
+  PaintShape(Shape::ClearRect, x, y, w, h);
+}
+void Graphics::DrawOval(double x, double y, double w, double h) {
+  PaintShape(Shape::DrawOval, x, y, w, h);
+}
+void Graphics::FillOval(double x, double y, double w, double h) {
+  PaintShape(Shape::FillOval, x, y, w, h);
+}
+void Graphics::DrawPicture(const QImage& img, double x, double y) {
+  PaintPicture(img, x, y, img.width(), img.height());
+}
+void Graphics::DrawPicture(const QImage& img, double x, double y, double w, double h) {
+  PaintPicture(img, x, y, w, h);
+}
+void Graphics::NextPage() { OnNextPage(); }
+
+void Graphics::PaintTextLine(const QString&, double, double, double) {}
+void Graphics::OnDrawString(const QString&, double, double, double) {}
+void Graphics::PaintLine(double, double, double, double) {}
+void Graphics::PaintShape(Shape, double, double, double, double) {}
+void Graphics::PaintPicture(const QImage&, double, double, double, double) {}
+void Graphics::OnNextPage() {}
+
+// ---------------------------------------------------------------------------------------------
+
+MeasureGraphics::MeasureGraphics(int width, int height) : Graphics(width, height) {}
+
+// ---------------------------------------------------------------------------------------------
+
+PainterGraphics::PainterGraphics(QPainter* painter, int width, int height,
+                                 std::function<void()> nextPage)
+    : Graphics(width, height), painter_(painter), nextPage_(std::move(nextPage)) {}
+
+void PainterGraphics::PaintTextLine(const QString& line, double x, double y, double width) {
+  painter_->setFont(CurrentFont());
+  painter_->setPen(ForeColor);
+  painter_->drawText(QPointF(x, y), line);
+  if (Underline && width > 0) {
+    // Our own underline under the whole advance, blanks included: a stacked fraction's bar is
+    // its numerator's underline and must span the blanks that centre the numerator.
+    const QFontMetricsF fm(CurrentFont());
+    const double thickness = std::max(1.0, std::round(fm.lineWidth()));
+    const double top = std::round(y + std::max(1.0, fm.underlinePos()));
+    painter_->fillRect(QRectF(x, top, width, thickness), ForeColor);
+  }
+}
+
+namespace {
+QPen PenFor(const QColor& color, double width) {
+  return QPen(color, width < 1 ? 1 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+}  // namespace
+
+void PainterGraphics::PaintLine(double x1, double y1, double x2, double y2) {
+  painter_->setPen(PenFor(ForeColor, PenWidth));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterGraphics::PaintShape(Shape shape, double x, double y, double w, double h) {
+  const QRectF r(x, y, w, h);
+  switch (shape) {
+    case Shape::FillRect:
+      painter_->fillRect(r, ForeColor);
+      break;
+    case Shape::ClearRect:
+      painter_->fillRect(r, Qt::white);
+      break;
+    case Shape::DrawRect: {
+      // The outline lies inside the rectangle, as the framework's does.
+      const double pw = PenWidth < 1 ? 1 : PenWidth;
+      painter_->fillRect(QRectF(x, y, w, pw), ForeColor);
+      painter_->fillRect(QRectF(x, y + h - pw, w, pw), ForeColor);
+      painter_->fillRect(QRectF(x, y, pw, h), ForeColor);
+      painter_->fillRect(QRectF(x + w - pw, y, pw, h), ForeColor);
+      break;
+    }
+    case Shape::DrawOval: {
+      const double pw = PenWidth < 1 ? 1 : PenWidth;
+      painter_->setPen(PenFor(ForeColor, pw));
+      painter_->setBrush(Qt::NoBrush);
+      painter_->drawEllipse(r.adjusted(pw / 2, pw / 2, -pw / 2, -pw / 2));
+      break;
+    }
+    case Shape::FillOval:
+      painter_->setPen(Qt::NoPen);
+      painter_->setBrush(ForeColor);
+      painter_->drawEllipse(r);
+      painter_->setBrush(Qt::NoBrush);
+      break;
+  }
+}
+
+void PainterGraphics::PaintPicture(const QImage& img, double x, double y, double w, double h) {
+  painter_->drawImage(QRectF(x, y, w, h), img);
+}
+
+void PainterGraphics::OnNextPage() {
+  if (nextPage_) nextPage_();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RecordingGraphics::RecordingGraphics(int width, int height) : Graphics(width, height) {}
+
+RecordingGraphics::Call RecordingGraphics::Make(const QString& op) const {
+  Call c;
+  c.op = op;
+  c.font = TextFont;
+  c.size = TextSize;
+  c.bold = Bold;
+  c.italic = Italic;
+  c.underline = Underline;
+  c.color = ForeColor;
+  c.penWidth = PenWidth;
+  c.penHeight = PenHeight;
+  c.page = page_;
+  return c;
+}
+
+void RecordingGraphics::OnDrawString(const QString& text, double x, double y, double wrap) {
+  Call c = Make("DrawString");
+  c.text = text;
+  c.x = x;
+  c.y = y;
+  c.wrap = wrap;
+  c.w = StringWidth(text);
+  c.h = StringHeight(text, wrap);
+  c.x2 = x + c.w;
+  c.y2 = y;
+  calls.push_back(c);
+}
+
+void RecordingGraphics::PaintLine(double x1, double y1, double x2, double y2) {
+  Call c = Make("DrawLine");
+  c.x = x1;
+  c.y = y1;
+  c.x2 = x2;
+  c.y2 = y2;
+  c.w = x2 - x1;
+  c.h = y2 - y1;
+  calls.push_back(c);
+}
+
+void RecordingGraphics::PaintShape(Shape shape, double x, double y, double w, double h) {
+  static const char* const names[] = {"DrawRect", "FillRect", "ClearRect", "DrawOval",
+                                      "FillOval"};
+  Call c = Make(names[static_cast<int>(shape)]);
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.x2 = x + w;
+  c.y2 = y + h;
+  calls.push_back(c);
+}
+
+void RecordingGraphics::PaintPicture(const QImage&, double x, double y, double w, double h) {
+  Call c = Make("DrawPicture");
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.x2 = x + w;
+  c.y2 = y + h;
+  calls.push_back(c);
+}
+
+void RecordingGraphics::OnNextPage() {
+  calls.push_back(Make("NextPage"));
+  ++page_;
+}
+
+const RecordingGraphics::Call* RecordingGraphics::Find(const QString& text) const {
+  for (const Call& c : calls)
+    if (c.op == QLatin1String("DrawString") && c.text == text) return &c;
+  return nullptr;
+}
+
+const RecordingGraphics::Call* RecordingGraphics::FindContaining(const QString& part) const {
+  for (const Call& c : calls)
+    if (c.op == QLatin1String("DrawString") && c.text.contains(part)) return &c;
+  return nullptr;
+}
+
+const RecordingGraphics::Call* RecordingGraphics::FindOp(const QString& op, int nth) const {
+  for (const Call& c : calls)
+    if (c.op == op && nth-- == 0) return &c;
+  return nullptr;
+}
+
+std::vector<RecordingGraphics::Call> RecordingGraphics::Ops(const QString& op) const {
+  std::vector<Call> out;
+  for (const Call& c : calls)
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+std::vector<RecordingGraphics::Call> RecordingGraphics::Strings() const {
+  return Ops(QStringLiteral("DrawString"));
+}
+
+std::vector<RecordingGraphics::Call> RecordingGraphics::StringsContaining(
+    const QString& part) const {
+  std::vector<Call> out;
+  for (const Call& c : calls)
+    if (c.op == QLatin1String("DrawString") && c.text.contains(part)) out.push_back(c);
+  return out;
+}
+
+QStringList RecordingGraphics::Texts() const {
+  QStringList out;
+  for (const Call& c : calls)
+    if (c.op == QLatin1String("DrawString")) out << c.text;
+  return out;
+}
+
+void RecordingGraphics::Clear() {
+  calls.clear();
+  page_ = 0;
+}
+
+}  // namespace platform
