@@ -15,7 +15,9 @@ double Rnd();  // uniform in [0, 1)
 
 class Random {
  public:
-  int InRange(int a, int b);  // uniform on a..b, both ends included; a when b < a
+  // Uniform on a..b, both ends included; a when b < a. Every call is one draw of the source,
+  // also a degenerate one, so a script lists the calls exactly as they are made.
+  int InRange(int a, int b);
   double Number();            // uniform in [0, 1)
 };
 
@@ -24,8 +26,8 @@ void SeedRandom(quint64 seed);
 class RandomSource {
  public:
   virtual ~RandomSource();
-  virtual double Unit() = 0;               // uniform in [0, 1)
-  virtual int InRange(int a, int b) = 0;  // called only with a <= b
+  virtual double Unit() = 0;              // uniform in [0, 1)
+  virtual int InRange(int a, int b) = 0;  // a..b inclusive; gets b < a as called (answer a)
 };
 
 // nullptr restores the process-wide source.
@@ -35,8 +37,8 @@ void InstallRandomSource(RandomSource* src);
 struct Draw {
   enum class Kind { Unit, Range };
   Kind kind = Kind::Unit;
-  int a = 0, b = 0;      // bounds a Range call must have
-  double value = 0;      // the value handed out
+  int a = 0, b = 0;  // bounds a Range call must have
+  double value = 0;  // the value handed out
   static Draw Unit(double value) { return {Kind::Unit, 0, 0, value}; }
   static Draw Range(int a, int b, int value) { return {Kind::Range, a, b, double(value)}; }
 };
