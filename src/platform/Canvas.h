@@ -29,7 +29,9 @@ class Canvas : public QWidget {
   std::function<void(int x, int y)> onMouseDrag;  // moves while a kept press lasts
   std::function<void(int x, int y)> onMouseUp;
   std::function<void(int x, int y)> onMouseMove;  // moves with no button down
-  std::function<bool(int x, int y, int deltaX, int deltaY)> onMouseWheel;  // deltas in steps
+  // Deltas in wheel notches, positive when the wheel turns away from the user (Qt's sign); true
+  // keeps the event, false passes it on to the parent.
+  std::function<bool(int x, int y, int deltaX, int deltaY)> onMouseWheel;
 
   // Asks for a repaint with the background erased (the framework's "backdrop = nothing").
   void Invalidate();
