@@ -17,6 +17,34 @@ QString FontFamily(const QString& frameworkName) {
   return families.value(frameworkName.trimmed().toLower(), "DejaVu Sans");
 }
 
+int FontPixelSize(double pixelSize) {
+  const double px = std::isfinite(pixelSize) ? std::round(pixelSize) : 12;
+  return px < 1 ? 1 : static_cast<int>(px > 1000 ? 1000 : px);
+}
+
+namespace {
+// Typographic ascender, descender and line gap in em, as the font files declare them.
+struct FaceMetrics {
+  double ascender, descender, gap;
+};
+FaceMetrics FaceMetricsOf(const QString& name) {
+  const QString family = FontFamily(name);
+  if (family == QLatin1String("Nimbus Roman")) return {0.683, 0.317, 0.2};
+  if (family == QLatin1String("Nimbus Sans")) return {0.729, 0.271, 0.2};
+  return {1556.0 / 2048, 492.0 / 2048, 410.0 / 2048};  // DejaVu Sans
+}
+}  // namespace
+
+double FontLineHeight(const QString& name, double pixelSize) {
+  const FaceMetrics m = FaceMetricsOf(name);
+  return std::round(FontPixelSize(pixelSize) * (m.ascender + m.descender + m.gap));
+}
+
+double FontAscent(const QString& name, double pixelSize) {
+  const FaceMetrics m = FaceMetricsOf(name);
+  return std::round(FontPixelSize(pixelSize) * (m.ascender + m.gap / 2));
+}
+
 QFont MakeFont(const QString& name, double pixelSize, bool bold, bool italic, bool underline) {
   const QString family = FontFamily(name);
   QFont font(family);
@@ -26,8 +54,7 @@ QFont MakeFont(const QString& name, double pixelSize, bool bold, bool italic, bo
   font.setStyleHint(family == "Nimbus Roman" ? QFont::Serif : QFont::SansSerif,
                     QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferQuality));
   // One point of the framework is one pixel.
-  const double px = std::isfinite(pixelSize) ? std::round(pixelSize) : 12;
-  font.setPixelSize(px < 1 ? 1 : static_cast<int>(px > 1000 ? 1000 : px));
+  font.setPixelSize(FontPixelSize(pixelSize));
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

@@ -95,9 +95,9 @@ const QFontMetricsF& Graphics::Metrics() {
 
 double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
-double Graphics::TextAscent() { return Metrics().ascent(); }
+double Graphics::TextAscent() { return FontAscent(TextFont, TextSize); }
 
-double Graphics::TextHeight() { return Metrics().lineSpacing(); }
+double Graphics::TextHeight() { return FontLineHeight(TextFont, TextSize); }
 
 QStringList Graphics::WrapText(const QString& text, double wrap) {
   return WrapLines(text, wrap, [this](const QString& s) { return StringWidth(s); });
