@@ -281,25 +281,32 @@ TEST(Recording, KeepsEveryCallWithItsTextState) {
 // ---- painting on an image ----------------------------------------------------------------------
 
 TEST(Painter, TextIsDrawnFromXOnItsBaseline) {
-  QImage img = WhiteImage(300, 80);
-  {
-    QPainter p(&img);
-    PainterGraphics g(&p, img.width(), img.height());
-    g.TextFont = "Times";
-    g.TextSize = 12;
-    g.DrawString("Evaluate", 40, 30);
-    EXPECT_EQ(g.Width(), 300);
-  }
   MeasureGraphics m;
   m.TextFont = "Times";
-  const auto [first, last] = InkColumns(img, 0, 79);
-  EXPECT_GE(first, 40);
-  EXPECT_LE(first, 42);
-  EXPECT_LE(last, 40 + m.StringWidth("Evaluate") + 1);
-  EXPECT_GE(last, 40 + m.StringWidth("Evaluate") - 3);
-  // Capital E stands on the baseline: ink in the rows just above 30, none below it.
-  EXPECT_GT(InkRows(img, 20, 29, 40, 48), 6);
-  EXPECT_EQ(InkRows(img, 31, 79, 0, 299), 0);
+  // The device's resolution (a screen, a 72 dpi printer, a fine image) changes nothing.
+  for (int dpi : {72, 96, 300}) {
+    SCOPED_TRACE(dpi);
+    QImage img = WhiteImage(300, 80);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    {
+      QPainter p(&img);
+      PainterGraphics g(&p, img.width(), img.height());
+      g.TextFont = "Times";
+      g.TextSize = 12;
+      g.DrawString("Evaluate", 40, 30);
+      EXPECT_EQ(g.Width(), 300);
+    }
+    const auto [first, last] = InkColumns(img, 0, 79);
+    EXPECT_GE(first, 40);
+    EXPECT_LE(first, 42);
+    EXPECT_LE(last, 40 + m.StringWidth("Evaluate") + 1);
+    EXPECT_GE(last, 40 + m.StringWidth("Evaluate") - 3);
+    // Capital E stands on the baseline: ink in the rows just above 30, none below it.
+    EXPECT_GT(InkRows(img, 20, 29, 40, 48), 6);
+    EXPECT_LT(InkRows(img, 0, 79, 40, 48), 12);
+    EXPECT_EQ(InkRows(img, 31, 79, 0, 299), 0);
+  }
 }
 
 TEST(Painter, UnderlineRunsUnderEveryBlank) {

@@ -1,1 +1,0 @@
-// placeholder so the core library has a source until the windows arrive
