@@ -1,7 +1,6 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
-
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -278,14 +277,12 @@ QString Format(double v, const QString& pattern) {
   // No sign for a value that rounds to zero.
   QString out = d.negative && !d.IsZero() ? QStringLiteral("-") : QString();
   out += wholePattern.contains(QLatin1Char(',')) ? Grouped(whole, GroupSeparator())
-                                                  : QString::fromLatin1(whole);
+                                                 : QString::fromLatin1(whole);
   if (point >= 0) out += DecimalSeparator() + PatternDecimals(d.frac, decimalsPattern);
   return out;
 }
 
-double CDbl(const QString& text) {
-  return ParseNumber(text, DecimalSeparator(), GroupSeparator());
-}
+double CDbl(const QString& text) { return ParseNumber(text, DecimalSeparator(), GroupSeparator()); }
 
 double Val(const QString& text) { return ParseNumber(text, QStringLiteral("."), QString()); }
 

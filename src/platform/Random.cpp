@@ -89,8 +89,7 @@ double ScriptedRandom::Unit() {
   const Draw& draw = Take(Draw::Kind::Unit, 0, 0);
   if (!(draw.value >= 0 && draw.value < 1))
     throw std::logic_error("ScriptedRandom: draw " + std::to_string(next_) +
-                           " scripts Rnd() = " + std::to_string(draw.value) +
-                           ", outside [0, 1)");
+                           " scripts Rnd() = " + std::to_string(draw.value) + ", outside [0, 1)");
   return draw.value;
 }
 

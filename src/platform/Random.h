@@ -4,7 +4,6 @@
 // seeded once from the clock; tests can seed it or install a scripted source.
 
 #include <QtGlobal>
-
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
@@ -18,7 +17,7 @@ class Random {
   // Uniform on a..b, both ends included; a when b < a. Every call is one draw of the source,
   // also a degenerate one, so a script lists the calls exactly as they are made.
   int InRange(int a, int b);
-  double Number();            // uniform in [0, 1)
+  double Number();  // uniform in [0, 1)
 };
 
 void SeedRandom(quint64 seed);
