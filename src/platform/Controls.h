@@ -25,9 +25,10 @@ class QWidget;
 
 namespace platform {
 
-// Row change, from code or user. Adding rows never changes the row (a combo box without a row
-// stays without one, as the program's menus expect, although Qt alone would select the first
-// row); removing the current row does change it and runs the handler.
+// Row change, from code or user. Once this is bound, adding rows never changes the row: a combo
+// box without a row stays without one, as the program's menus expect, although Qt alone would
+// select the first row (so bind before filling the box). Removing the current row does change
+// it and runs the handler.
 void OnChange(QComboBox* box, std::function<void()> handler);
 void OnChange(QLineEdit* field, std::function<void()> handler);  // text change
 void OnChange(QCheckBox* box, std::function<void()> handler);    // value change
