@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -80,6 +81,15 @@ TEST(Fonts, FrameworkNamesMapToInstalledFamiliesThatResolve) {
         EXPECT_EQ(info.bold(), bold);
         EXPECT_EQ(info.italic(), italic);
       }
+  }
+}
+
+TEST(Fonts, FacesHoldTheProgramsSymbols) {
+  // Measured in the face itself, not in whatever face a fallback would bring in.
+  const QString symbols = QString::fromUtf8("÷π–°×√≤≥±²³½−");
+  for (const char* name : {"Times", "Helvetica", "Geneva"}) {
+    const QFontMetricsF fm(MakeFont(name, 12, false, false, false));
+    for (QChar c : symbols) EXPECT_TRUE(fm.inFont(c)) << name << " lacks U+" << std::hex << c.unicode();
   }
 }
 
