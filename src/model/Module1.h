@@ -17,38 +17,55 @@ using DblArray = std::array<double, kSlots>;
 template <class T, int Rows>
 using Rows2D = std::array<std::array<T, kSlots>, Rows + 1>;  // row 0 never used
 
-// The one table of per-sum arrays. Columns: kind, name, stored in documents.
-// Slot clearing, slot copying and the document's records all walk this table, so no operation
-// can forget an array. The document order is not this order: see Document.cpp.
+// The one table of per-sum arrays: every array a sum is made of, once. Each entry gives its
+// element kind (S text, I Int32, D Double), its name, its rows (0 for a one-dimensional array;
+// a two-dimensional one is indexed [row][slot] with rows 1 ... rows, row 0 never used), whether
+// documents store it, and whether clearing a slot empties it (a cleared slot keeps its marks,
+// which then become the pending marks of the next sum).
+// Copying a slot, clearing a slot and the document's records all walk this table, so no
+// operation can forget an array. The entries are in the document's record order, which is the
+// alphabetical order of the names with letter case ignored; T marks where the record carries
+// the worksheet's marks total, which is a worksheet value and no array.
 // QHFactor is deliberately absent: it is the preview's layout state, not part of a sum.
-#define MODULE1_PER_SUM_ARRAYS(S, I, D)                                                    \
-  S(Af1, 1) S(Af2, 1) S(Ans1, 1) S(Ans2, 1) S(APow1, 1) S(APow2, 1) S(As1, 0) S(As2, 0)   \
-  S(Bf1, 1) S(Bf2, 1) S(Bs, 0) S(Bs1, 0) S(Bs2, 0) S(Cf1, 1) S(Cf2, 1) S(Cs, 0) S(Cs1, 0) \
-  S(Cs2, 0) S(Cs3, 0) S(Csa, 0) S(dp1str, 1) S(dp2str, 1) S(MarksIndi, 1) S(Q, 1)         \
-  S(Q1, 1) S(QPow1, 1) S(QPow2, 1) S(sd1, 1) S(sd2, 1) S(sdist1, 1) S(sdist2, 1) S(tq1, 1) \
-  S(tq2, 1) S(tq3, 0) S(V1, 1) S(xsign1, 1) S(xsign2, 1) S(xsign3, 0)                     \
-  I(Ai, 0) I(Bi, 0) I(Ca, 0) I(Ci, 0) I(dist1, 1) I(dist2, 1) I(dist3, 0) I(dp1, 1)       \
-  I(dp2, 0) I(dp3, 0) I(Fourth, 0) I(QHeight1, 1) I(QHeight2, 1) I(Qp1Dist, 1)            \
-  I(Qp1dp, 0) I(Qp2Dist, 1) I(Qp2dp, 0) I(Topic, 1)                                       \
-  D(A1d, 0) D(A2d, 0) D(Ans1d, 0) D(Ans2d, 0) D(B1, 0) D(B2, 0) D(C1, 0) D(C2, 0)         \
-  D(Marks, 1)
+#define MODULE1_SUM_FIELDS(S, I, D, T)                                                      \
+  D(A1d, 0, 0, 1) D(A2d, 0, 0, 1) S(Af1, 0, 1, 1) S(Af2, 0, 1, 1) I(Ai, 0, 0, 1)            \
+  S(Ans1, 0, 1, 1) D(Ans1d, 0, 0, 1) S(Ans2, 0, 1, 1) D(Ans2d, 0, 0, 1)                     \
+  S(AnsIndx, 2, 1, 1) S(APow1, 0, 1, 1) S(APow2, 0, 1, 1) S(As1, 0, 0, 1)                   \
+  S(As2, 0, 0, 1) S(Asp, 3, 1, 1) D(B1, 0, 0, 1) D(B2, 0, 0, 1) S(Bf1, 0, 1, 1)             \
+  S(Bf2, 0, 1, 1) I(Bi, 0, 0, 1) S(Bs, 0, 0, 1) S(Bs1, 0, 0, 1) S(Bs2, 0, 0, 1)             \
+  D(C1, 0, 0, 1) D(C2, 0, 0, 1) I(Ca, 0, 0, 1) S(Cf1, 0, 1, 1) S(Cf2, 0, 1, 1)              \
+  I(Ci, 0, 0, 1) S(Cs, 0, 0, 1) S(Cs1, 0, 0, 1) S(Cs2, 0, 0, 1) S(Cs3, 0, 0, 1)             \
+  S(Csa, 0, 0, 1) I(dist1, 0, 1, 1) I(dist2, 0, 1, 1) I(dist3, 0, 0, 1) I(dp1, 0, 1, 1)     \
+  S(dp1str, 0, 1, 1) I(dp2, 0, 0, 1) S(dp2str, 0, 1, 1) I(dp3, 0, 0, 1)                     \
+  I(Fourth, 0, 0, 1) D(Marks, 0, 1, 0) S(MarksIndi, 0, 1, 0) S(Q, 0, 1, 1)                  \
+  S(Q1, 0, 1, 1) I(Qdp, 1, 1, 1) I(QHeight1, 0, 1, 1) I(QHeight2, 0, 1, 1)                  \
+  S(QIndx, 2, 1, 1) I(Qp1Dist, 0, 1, 1) I(Qp1dp, 0, 0, 1) I(Qp2Dist, 0, 1, 1)               \
+  I(Qp2dp, 0, 0, 1) S(QPow1, 0, 1, 1) S(QPow2, 0, 1, 1) S(sd1, 0, 1, 1) S(sd2, 0, 1, 1)     \
+  S(sdist1, 0, 1, 1) S(sdist2, 0, 1, 1) I(Topic, 0, 1, 1) T() S(tq1, 0, 1, 1)               \
+  S(tq2, 0, 1, 1) S(tq3, 0, 0, 1) S(V1, 0, 1, 1) S(xsign1, 0, 1, 1) S(xsign2, 0, 1, 1)      \
+  S(xsign3, 0, 0, 1)
 
-// The two-dimensional arrays: kind, name, rows, stored in documents.
-#define MODULE1_PER_SUM_ROWS(S2, I2)                                                       \
-  S2(AnsIndx, 2, 1) S2(Asp, 3, 1) S2(QIndx, 2, 1) I2(Qdp, 1, 1)
+// A per-sum array: one element per slot, or rows of them.
+template <class T, int Rows>
+struct SumArrayOf {
+  using type = Rows2D<T, Rows>;
+};
+template <class T>
+struct SumArrayOf<T, 0> {
+  using type = std::array<T, kSlots>;
+};
 
-#define MODULE1_DECLARE_S(name, stored) inline StrArray name{};
-#define MODULE1_DECLARE_I(name, stored) inline IntArray name{};
-#define MODULE1_DECLARE_D(name, stored) inline DblArray name{};
-MODULE1_PER_SUM_ARRAYS(MODULE1_DECLARE_S, MODULE1_DECLARE_I, MODULE1_DECLARE_D)
+#define MODULE1_DECLARE_S(name, rows, stored, cleared) \
+  inline SumArrayOf<QString, rows>::type name{};
+#define MODULE1_DECLARE_I(name, rows, stored, cleared) inline SumArrayOf<int, rows>::type name{};
+#define MODULE1_DECLARE_D(name, rows, stored, cleared) \
+  inline SumArrayOf<double, rows>::type name{};
+#define MODULE1_DECLARE_T()
+MODULE1_SUM_FIELDS(MODULE1_DECLARE_S, MODULE1_DECLARE_I, MODULE1_DECLARE_D, MODULE1_DECLARE_T)
 #undef MODULE1_DECLARE_S
 #undef MODULE1_DECLARE_I
 #undef MODULE1_DECLARE_D
-#define MODULE1_DECLARE_S2(name, rows, stored) inline Rows2D<QString, rows> name{};
-#define MODULE1_DECLARE_I2(name, rows, stored) inline Rows2D<int, rows> name{};
-MODULE1_PER_SUM_ROWS(MODULE1_DECLARE_S2, MODULE1_DECLARE_I2)
-#undef MODULE1_DECLARE_S2
-#undef MODULE1_DECLARE_I2
+#undef MODULE1_DECLARE_T
 
 // Row factor of the last preview layout (1: the sum's height sets its row; 0: its partner's).
 inline IntArray QHFactor{};
