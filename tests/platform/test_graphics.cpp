@@ -89,7 +89,7 @@ TEST(Fonts, FacesHoldTheProgramsSymbols) {
   const QString symbols = QString::fromUtf8("÷π–°×√≤≥±²³½−");
   for (const char* name : {"Times", "Helvetica", "Geneva"}) {
     const QFontMetricsF fm(MakeFont(name, 12, false, false, false));
-    for (QChar c : symbols) EXPECT_TRUE(fm.inFont(c)) << name << " lacks U+" << std::hex << c.unicode();
+    for (QChar c : symbols) EXPECT_TRUE(fm.inFont(c)) << name << " lacks U+" << std::hex << int(c.unicode());
   }
 }
 
