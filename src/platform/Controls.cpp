@@ -33,8 +33,8 @@ class Hooks : public QObject {
   }
 
   static Hooks* Of(QWidget* widget) {
-    auto* hooks = widget->findChild<Hooks*>(QStringLiteral("platform::Hooks"),
-                                            Qt::FindDirectChildrenOnly);
+    auto* hooks =
+        widget->findChild<Hooks*>(QStringLiteral("platform::Hooks"), Qt::FindDirectChildrenOnly);
     return hooks ? hooks : new Hooks(widget);
   }
 
@@ -69,7 +69,7 @@ class Hooks : public QObject {
   Slot<std::function<void(int, int)>> mouseUp;
   Slot<std::function<bool(QKeyEvent*)>> keyDown;
 
-  bool inserting = false;     // rows are being added to a combo box
+  bool inserting = false;  // rows are being added to a combo box
   int rowBeforeInsert = -1;
   bool changeConnected = false;
   bool actionConnected = false;
@@ -169,7 +169,8 @@ void OnAction(QAbstractButton* button, std::function<void()> handler) {
   hooks->action.fn = std::move(handler);
   if (hooks->actionConnected) return;
   hooks->actionConnected = true;
-  QObject::connect(button, &QAbstractButton::clicked, hooks, [hooks] { hooks->Run(hooks->action); });
+  QObject::connect(button, &QAbstractButton::clicked, hooks,
+                   [hooks] { hooks->Run(hooks->action); });
 }
 
 void OnMouseEnter(QWidget* widget, std::function<void()> handler) {

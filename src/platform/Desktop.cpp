@@ -48,8 +48,8 @@ QString PageSetupToString(const QPageLayout& layout) {
   const QSizeF size = page.size(QPageSize::Point);
   const QMarginsF m = layout.margins(QPageLayout::Point);
   QStringList parts;
-  parts << QStringLiteral("page=") + (page.id() == QPageSize::Custom ? QStringLiteral("Custom")
-                                                                     : page.key());
+  parts << QStringLiteral("page=") +
+               (page.id() == QPageSize::Custom ? QStringLiteral("Custom") : page.key());
   parts << QStringLiteral("size=") + Number(size.width()) + QLatin1Char('x') +
                Number(size.height());
   parts << QStringLiteral("orientation=") + (layout.orientation() == QPageLayout::Landscape
@@ -88,8 +88,8 @@ bool PageSetupFromString(const QString& setup, QPageLayout& layout) {
     } else if (key == QLatin1String("margins")) {
       const QStringList v = value.split(QLatin1Char(','));
       double l = 0, t = 0, r = 0, b = 0;
-      if (v.size() != 4 || !ReadNumber(v[0], l) || !ReadNumber(v[1], t) ||
-          !ReadNumber(v[2], r) || !ReadNumber(v[3], b) || l < 0 || t < 0 || r < 0 || b < 0)
+      if (v.size() != 4 || !ReadNumber(v[0], l) || !ReadNumber(v[1], t) || !ReadNumber(v[2], r) ||
+          !ReadNumber(v[3], b) || l < 0 || t < 0 || r < 0 || b < 0)
         return false;
       margins = QMarginsF(l, t, r, b);
       haveMargins = true;
@@ -163,9 +163,7 @@ bool QtDesktop::PrintDialog(QPrinter& printer) {
 
 void QtDesktop::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
-void QtDesktop::SetClipboardText(const QString& text) {
-  QApplication::clipboard()->setText(text);
-}
+void QtDesktop::SetClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
 
 QString QtDesktop::ClipboardText() { return QApplication::clipboard()->text(); }
 

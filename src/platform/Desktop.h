@@ -67,15 +67,15 @@ class ScriptedDesktop : public Desktop {
   };
 
   // What was shown, in order.
-  QStringList messages;       // MsgBox texts
+  QStringList messages;  // MsgBox texts
   int beeps = 0;
-  QStringList dialogs;        // "open", "save", "pagesetup", "print" in the order shown
-  QStringList openFilters;    // filter of each open dialog
-  QStringList saveNames;      // suggested name of each save dialog
+  QStringList dialogs;      // "open", "save", "pagesetup", "print" in the order shown
+  QStringList openFilters;  // filter of each open dialog
+  QStringList saveNames;    // suggested name of each save dialog
   QStringList saveFilters;
-  QStringList pageSetupsIn;   // set-up string given to each page-setup dialog
-  QStringList urls;           // addresses opened
-  QString clipboard;          // what the program put on (or the test left on) the clipboard
+  QStringList pageSetupsIn;  // set-up string given to each page-setup dialog
+  QStringList urls;          // addresses opened
+  QString clipboard;         // what the program put on (or the test left on) the clipboard
 
   // Answers, taken from the front. "" in the file queues means cancel.
   std::deque<QString> openAnswers;

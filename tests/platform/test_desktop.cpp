@@ -23,8 +23,8 @@ TEST(Desktop, ScriptedDesktopRecordsAndAnswersInOrder) {
   d.Beep();
   d.Beep();
   EXPECT_EQ(d.OpenFileDialog("Worksheets (*.wsh)"), "/tmp/a.wsh");
-  EXPECT_EQ(d.OpenFileDialog("x"), "");   // the queued cancel
-  EXPECT_EQ(d.OpenFileDialog("y"), "");   // nothing queued: cancelled, never waits
+  EXPECT_EQ(d.OpenFileDialog("x"), "");  // the queued cancel
+  EXPECT_EQ(d.OpenFileDialog("y"), "");  // nothing queued: cancelled, never waits
   EXPECT_EQ(d.SaveFileDialog("Untitled", "Worksheets (*.wsh)"), "/tmp/b.wsh");
   EXPECT_EQ(d.SaveFileDialog("Second", "z"), "");
   QString setup = "page=A4";
@@ -88,10 +88,8 @@ TEST(Desktop, QtClipboardRoundTrip) {
 TEST(PageSetup, StringRoundTripsTheLayout) {
   const QPageLayout layouts[] = {
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)),
-      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                  QMarginsF(18, 27.5, 9, 72)),
-      QPageLayout(QPageSize(QSizeF(400, 500), QPageSize::Point, QString(),
-                            QPageSize::ExactMatch),
+      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(18, 27.5, 9, 72)),
+      QPageLayout(QPageSize(QSizeF(400, 500), QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)),
   };
   for (const QPageLayout& layout : layouts) {

@@ -63,8 +63,8 @@ TEST(BinaryStream, LengthPrefixSwitchesToLongFormAt255Bytes) {
     QByteArray prefix;
   };
   const Case cases[] = {
-      {QString(254, 'a'), QByteArray::fromHex("fe")},        // the longest classic text
-      {QString(255, 'a'), QByteArray::fromHex("ff00ff")},    // 255 would read as the escape
+      {QString(254, 'a'), QByteArray::fromHex("fe")},      // the longest classic text
+      {QString(255, 'a'), QByteArray::fromHex("ff00ff")},  // 255 would read as the escape
       {QString(300, 'a'), QByteArray::fromHex("ff012c")},
       {QString(150, QChar(0x03C0)), QByteArray::fromHex("ff012c")},  // 150 π = 300 bytes
       {QString(127, QChar(0x00F7)), QByteArray::fromHex("fe")},      // 127 ÷ = 254 bytes
@@ -81,8 +81,8 @@ TEST(BinaryStream, LengthPrefixSwitchesToLongFormAt255Bytes) {
 }
 
 TEST(BinaryStream, MixedValuesRoundTrip) {
-  const QStringList texts = {"", "–", "÷", "π", "2 – 3 ÷ π = ?", QString(300, 'x'),
-                             QString(254, QChar(0x2013))};
+  const QStringList texts = {
+      "", "–", "÷", "π", "2 – 3 ÷ π = ?", QString(300, 'x'), QString(254, QChar(0x2013))};
   const QList<int> ints = {0, 1, -1, 202, 32767, -32768};
   const QList<double> floats = {0, 1.5, -0.25, 0.1, 12345.678, 3.4e38};
   const QByteArray bytes = Written([&](BinaryStream& s) {
