@@ -71,36 +71,53 @@ void InstallRandomSource(RandomSource* src) { Installed() = src; }
 ScriptedRandom::ScriptedRandom(std::initializer_list<Draw> draws) : draws_(draws) {}
 ScriptedRandom::ScriptedRandom(std::vector<Draw> draws) : draws_(std::move(draws)) {}
 
-const Draw& ScriptedRandom::Take(Draw::Kind kind, int a, int b) {
+void ScriptedRandom::Fail(const std::string& message) {
+  if (onFailure_) {
+    onFailure_(message);
+    return;
+  }
+  throw std::logic_error(message);
+}
+
+const Draw* ScriptedRandom::Take(Draw::Kind kind, int a, int b) {
   const std::string call = Describe(kind, a, b);
-  if (next_ >= draws_.size())
-    throw std::logic_error("ScriptedRandom: unexpected call " + call + " after all " +
-                           std::to_string(draws_.size()) + " scripted draws were used");
+  if (next_ >= draws_.size()) {
+    Fail("ScriptedRandom: unexpected draw " + call + " after all " + std::to_string(draws_.size()) +
+         " scripted draws were used");
+    return nullptr;
+  }
   const Draw& draw = draws_[next_];
-  const std::string expected = Describe(draw.kind, draw.a, draw.b);
-  if (draw.kind != kind || (kind == Draw::Kind::Range && (draw.a != a || draw.b != b)))
-    throw std::logic_error("ScriptedRandom: draw " + std::to_string(next_ + 1) + " was " + call +
-                           " but the script expects " + expected);
   ++next_;
-  return draw;
+  if (draw.kind != kind || (kind == Draw::Kind::Range && (draw.a != a || draw.b != b))) {
+    Fail("ScriptedRandom: draw " + std::to_string(next_) + " was " + call +
+         " but the script expects " + Describe(draw.kind, draw.a, draw.b));
+    return nullptr;
+  }
+  return &draw;
 }
 
 double ScriptedRandom::Unit() {
-  const Draw& draw = Take(Draw::Kind::Unit, 0, 0);
-  if (!(draw.value >= 0 && draw.value < 1))
-    throw std::logic_error("ScriptedRandom: draw " + std::to_string(next_) +
-                           " scripts Rnd() = " + std::to_string(draw.value) + ", outside [0, 1)");
-  return draw.value;
+  const Draw* draw = Take(Draw::Kind::Unit, 0, 0);
+  if (!draw) return 0;
+  if (!(draw->value >= 0 && draw->value < 1)) {
+    Fail("ScriptedRandom: draw " + std::to_string(next_) +
+         " scripts Rnd() = " + std::to_string(draw->value) + ", outside [0, 1)");
+    return 0;
+  }
+  return draw->value;
 }
 
 int ScriptedRandom::InRange(int a, int b) {
-  const Draw& draw = Take(Draw::Kind::Range, a, b);
-  const int value = int(draw.value);
+  const Draw* draw = Take(Draw::Kind::Range, a, b);
+  if (!draw) return a;
+  const int value = int(draw->value);
   const bool inside = b < a ? value == a : (value >= a && value <= b);
-  if (!inside)
-    throw std::logic_error("ScriptedRandom: draw " + std::to_string(next_) + " scripts " +
-                           Describe(Draw::Kind::Range, a, b) + " = " + std::to_string(value) +
-                           ", outside its bounds");
+  if (!inside) {
+    Fail("ScriptedRandom: draw " + std::to_string(next_) + " scripts " +
+         Describe(Draw::Kind::Range, a, b) + " = " + std::to_string(value) +
+         ", outside its bounds");
+    return a;
+  }
   return value;
 }
 

@@ -5,7 +5,10 @@
 
 #include <QtGlobal>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -44,20 +47,28 @@ struct Draw {
 
 // Hands out the given draws in order. A call whose kind or bounds differ from the script, a
 // scripted Range value outside its bounds, or a call after the script has run out throws
-// std::logic_error with a message naming the draw, which fails the running test.
+// std::logic_error with a message naming the draw, which fails the running test. Where an
+// exception must not cross the caller (a Qt event handler), OnFailure installs a handler that gets
+// the message instead (a test passes one that calls ADD_FAILURE); the draw then gives the lower
+// bound, or 0 for Rnd().
 class ScriptedRandom : public RandomSource {
  public:
   ScriptedRandom(std::initializer_list<Draw> draws);
   explicit ScriptedRandom(std::vector<Draw> draws);
   double Unit() override;
   int InRange(int a, int b) override;
+  void OnFailure(std::function<void(const std::string&)> handler) {
+    onFailure_ = std::move(handler);
+  }
   std::size_t Used() const { return next_; }
   std::size_t Remaining() const { return draws_.size() - next_; }
 
  private:
-  const Draw& Take(Draw::Kind kind, int a, int b);
+  const Draw* Take(Draw::Kind kind, int a, int b);
+  void Fail(const std::string& message);
   std::vector<Draw> draws_;
   std::size_t next_ = 0;
+  std::function<void(const std::string&)> onFailure_;
 };
 
 // Installs a source for its lifetime and restores the previous one after.

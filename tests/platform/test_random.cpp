@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -123,6 +124,22 @@ TEST(ScriptedRandom, AMismatchFailsWithTheDrawNamed) {
       EXPECT_NE(std::string(e.what()).find("draw"), std::string::npos) << c.name;
     }
   }
+}
+
+// Where an exception must not cross a Qt handler, the failure goes to a handler instead and the
+// draw gives its lower bound.
+TEST(ScriptedRandom, AFailureHandlerGetsTheMessageInsteadOfAnException) {
+  ScriptedRandom script({Draw::Range(1, 9, 4)});
+  std::vector<std::string> failures;
+  script.OnFailure([&](const std::string& message) { failures.push_back(message); });
+  ScopedRandomSource guard(&script);
+  Random r;
+  EXPECT_EQ(r.InRange(2, 9), 2);
+  EXPECT_EQ(Rnd(), 0.0);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_NE(failures[0].find("InRange(2, 9)"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("InRange(1, 9)"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[1].find("after all 1"), std::string::npos) << failures[1];
 }
 
 TEST(ScriptedRandom, ScopesNestAndRestoreInOrder) {
