@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -209,6 +210,16 @@ void Push(QAbstractButton* button) {
   } else {
     emit button->clicked(button->isChecked());  // click() ignores a disabled button
   }
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, color);  // labels, check boxes
+    palette.setColor(group, QPalette::Text, color);        // fields
+    palette.setColor(group, QPalette::ButtonText, color);  // buttons
+  }
+  widget->setPalette(palette);
 }
 
 void ClearRadio(QRadioButton* button) {

@@ -16,6 +16,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -54,6 +55,9 @@ void OnKeyDown(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
 // Runs the button's action as a click does, whether the button is hidden or disabled: code that
 // pushes a button means its action to run.
 void Push(QAbstractButton* button);
+
+// The control's text colour (a label's text, a field's text), kept for every state of the window.
+void SetTextColor(QWidget* widget, const QColor& color);
 
 // Unchecks a radio button, even one in an auto-exclusive or exclusive group, and runs nothing.
 void ClearRadio(QRadioButton* button);

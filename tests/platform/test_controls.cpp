@@ -309,6 +309,17 @@ TEST(Controls, AnActionMayDestroyItsWindow) {
   EXPECT_TRUE(window.isNull());
 }
 
+TEST(Controls, TextColourShowsOnTheLabel) {
+  QLabel label("MMMM");
+  label.resize(60, 20);
+  SetTextColor(&label, QColor(255, 0, 0));
+  const QImage shot = label.grab().toImage();
+  bool red = false;
+  for (int y = 0; y < shot.height() && !red; ++y)
+    for (int x = 0; x < shot.width() && !red; ++x) red = shot.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
 // --- the canvas ------------------------------------------------------------------------------
 
 TEST(Canvas, PaintsThroughTheHandlerAndKeepsTheTextState) {
