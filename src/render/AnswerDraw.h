@@ -1,0 +1,18 @@
+#pragma once
+// One sum's answer as the answer key shows it, by the sum's layout code: raised exponents and
+// indices in a smaller size, fractions as an underlined numerator over a denominator, inequality
+// signs of two strokes, the squares and cubes of word-problem units.
+
+#include "platform/Graphics.h"
+
+namespace render {
+
+// Draws the answer of sum i with its left edge at x + 28 on baseline y; when numbered, the label
+// "i. " stands at x first (the answer is at the same place either way). A slot without a layout
+// code draws nothing. The text size is left as the last step set it.
+//
+// An algebraic-fractions answer over the denominator 1 (or a numerator of 0) is drawn as its
+// trimmed numerator, and the sum keeps that trimmed text.
+void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered);
+
+}  // namespace render

@@ -1,0 +1,61 @@
+#include "render/PrintFlow.h"
+
+#include "platform/Numbers.h"
+#include "render/SumLayout.h"
+
+namespace render {
+namespace {
+
+// The text state stays in force across pages, whichever surface a page is drawn on.
+void CopyTextState(const platform::Graphics& from, platform::Graphics& to) {
+  to.TextFont = from.TextFont;
+  to.TextSize = from.TextSize;
+  to.Bold = from.Bold;
+  to.Italic = from.Italic;
+  to.Underline = from.Underline;
+  to.ForeColor = from.ForeColor;
+  to.PenWidth = from.PenWidth;
+  to.PenHeight = from.PenHeight;
+}
+
+}  // namespace
+
+PageFlow::PageFlow(platform::Graphics& out, const PrintJob& job)
+    : out_(out), job_(job), scratch_(job.W, job.H), current_(&scratch_) {
+  CopyTextState(out_, scratch_);
+}
+
+void PageFlow::StartCopy() { Begin(1); }
+
+bool PageFlow::Advance() {
+  if (page_ >= job_.lastPage) return false;
+  Begin(page_ + 1);
+  return true;
+}
+
+void PageFlow::Begin(int p) {
+  platform::Graphics* next = InRange(p) ? &out_ : static_cast<platform::Graphics*>(&scratch_);
+  if (next == &out_) {
+    if (printed_ > 0) out_.NextPage();
+    ++printed_;
+  }
+  if (next != current_) CopyTextState(*current_, *next);
+  current_ = next;
+  page_ = p;
+}
+
+QString Hyphens(int n) { return QString(n, QLatin1Char('-')); }
+
+void DrawFooter(platform::Graphics& g, const PrintJob& job) {
+  g.TextFont = QStringLiteral("Times");
+  g.TextSize = 8;
+  Put(g, job.footer, 48, job.H - 36);
+  g.TextSize = 12;
+}
+
+void DrawPageLabel(platform::Graphics& g, int page, int y) {
+  const QString label = QStringLiteral("Page ") + platform::CStr(page);
+  g.DrawString(label, Px(550 - g.StringWidth(label) - 3), y);
+}
+
+}  // namespace render

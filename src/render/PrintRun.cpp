@@ -1,0 +1,119 @@
+#include "render/PrintRun.h"
+
+#include "model/Module1.h"
+#include "platform/Desktop.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "render/PrintAnswerKey.h"
+#include "render/PrintFlow.h"
+#include "render/PrintQuestions.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
+namespace render {
+
+PrintHeader PrintHeader::FromModel() {
+  PrintHeader h;
+  h.School = Module1::School;
+  h.WSTitle = Module1::WSTitle;
+  h.Instructions = Module1::Instructions;
+  h.NameSp = Module1::NameSp;
+  h.ClassSp = Module1::ClassSp;
+  h.DateSp = Module1::DateSp;
+  h.MxMarks = Module1::MxMarks;
+  return h;
+}
+
+QString MakeFooterStamp() {
+  const QDate today = QDate::currentDate();
+  platform::Random r;
+  const int letter = r.InRange(65, 90);
+  const int number = r.InRange(1, 999);
+  return QStringLiteral("Riridezodavavi: ") + QLocale::system().toString(today, QLocale::ShortFormat) +
+         QStringLiteral(" ") + platform::Chr(letter) + platform::Str(number);
+}
+
+QString PrintInstructionLine(const QString& instructions, int n) {
+  return instructions + QStringLiteral(" (Total: ") + platform::CStr(n) + QStringLiteral(" Sums)");
+}
+
+double PrintTotalMarks(double mxMarks) {
+  const int n = std::min(Module1::N, Module1::kMaxSums);
+  double total = 0;
+  bool unmarked = false;
+  for (int i = n; i >= 1; --i) {
+    total += Module1::Marks[i];
+    unmarked = unmarked || Module1::Marks[i] == 0;
+  }
+  if (n > 0 && mxMarks > 0 && (mxMarks < total || unmarked)) total = mxMarks;
+  return total;
+}
+
+PrintJob MakePrintJob(const PrintHeader& header, bool answerSpaces, bool answerKey) {
+  PrintJob job;
+  job.header = header;
+  job.answerSpaces = answerSpaces;
+  job.answerKey = answerKey;
+  job.footer = MakeFooterStamp();
+  job.instructionLine = PrintInstructionLine(header.Instructions, Module1::N);
+  job.totalMarks = PrintTotalMarks(header.MxMarks);
+  return job;
+}
+
+int PrintPages(platform::Graphics& out, const PrintJob& job) {
+  out.ForeColor = Qt::black;
+  out.Bold = false;
+  PageFlow flow(out, job);
+  for (int copy = 1; copy <= job.copies; ++copy) {
+    flow.StartCopy();
+    PrintQuestionPages(flow, job);
+    if (job.answerKey) PrintAnswerKey(flow, job);
+  }
+  return flow.Printed();
+}
+
+bool PrintWorksheet(const PrintRequest& request) {
+  PrintJob job = MakePrintJob(request.header, request.answerSpaces, request.answerKey);
+
+  QPrinter printer;
+  // One pixel of the drawing is one point of the page, and the page's own corner is the origin:
+  // the layout's fixed positions (margin 48, right end 550) are measured from the paper's edge.
+  printer.setResolution(72);
+  printer.setFullPage(true);
+  if (!Module1::PageSetup.isEmpty()) platform::ApplyPageSetup(printer, Module1::PageSetup);
+  if (!platform::desktop().PrintDialog(printer)) return false;
+  Module1::UndMenuActive = 0;
+
+  // The dialog may have chosen another printer or paper: read the page after it.
+  printer.setResolution(72);
+  printer.setFullPage(true);
+  job.W = printer.width();
+  job.H = printer.height();
+  job.copies = printer.copyCount();
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    job.firstPage = printer.fromPage();
+    job.lastPage = std::max(printer.fromPage(), printer.toPage());
+  }
+  // The copies and the range are made here, page by page; the printing system must neither
+  // repeat the job nor select pages from it again.
+  printer.setCopyCount(1);
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+
+  // A job of no page (no copy, or a range beyond the last page) is not started at all.
+  platform::MeasureGraphics dryRun(job.W, job.H);
+  if (PrintPages(dryRun, job) == 0) return true;
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return true;  // the printing system refused the job
+  platform::PainterGraphics surface(&painter, job.W, job.H, [&printer] { printer.newPage(); });
+  PrintPages(surface, job);
+  painter.end();
+  return true;
+}
+
+}  // namespace render

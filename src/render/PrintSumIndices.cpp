@@ -1,0 +1,124 @@
+// Printed indices expressions and algebraic fractions.
+
+#include "model/Module1.h"
+#include "platform/Text.h"
+#include "render/PrintSumCodes.h"
+#include "render/SumLayout.h"
+
+namespace render::printsum {
+
+using namespace Module1;
+using platform::NthField;
+
+namespace {
+
+// An expression in indices: up to three terms joined by " x " or " ÷ ", each term a base and
+// indices written after "^" ("(a^2b)^3"). The pieces are drawn one after another, bases italic,
+// indices smaller and raised, each at the printed widths of the pieces before it.
+void Indices(platform::Graphics& g, int i, int x0, int y) {
+  const int X0 = x0 + 126;
+  const QString sp = QStringLiteral(" ");
+  const QString text = Q1[i];
+  QString term[4], op[3];
+  term[1] = NthField(text, sp, 1);
+  op[1] = NthField(text, sp, 2);
+  term[2] = NthField(text, sp, 3);
+  op[2] = NthField(text, sp, 4);
+  term[3] = NthField(text, sp, 5);
+  for (int k = 1; k <= 2; ++k)
+    if (!op[k].isEmpty()) op[k] = sp + op[k] + sp;
+  const int n = (!op[1].isEmpty() && !op[2].isEmpty()) ? 3 : (!op[1].isEmpty() ? 2 : 1);
+
+  const auto italic12 = [&g] {
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    g.Italic = true;
+  };
+  const auto upright10 = [&g] {
+    g.TextSize = 10;
+    g.Italic = false;
+  };
+  int o = 0;
+  for (int k = 1; k <= n; ++k) {
+    const bool isX = op[k - 1] == QStringLiteral(" x ");  // the times sign is Geneva 10
+    g.TextFont = isX ? QStringLiteral("Geneva") : QStringLiteral("Times");
+    g.TextSize = isX ? 10 : 12;
+    g.Italic = false;
+    Put(g, op[k - 1], X0 + o, y);
+    o = Px(o + g.StringWidth(op[k - 1]) + 1);
+
+    const QString base = NthField(term[k], QStringLiteral("^"), 1);
+    italic12();
+    Put(g, base, X0 + o, y);
+    o = Px(o + g.StringWidth(base) + 1);
+
+    QString rest;
+    for (int f = 2; f <= 4; ++f) {
+      const LeadingIndex idx = SplitIndex(NthField(term[k], QStringLiteral("^"), f));
+      if (f >= 3 && !rest.isEmpty()) {
+        italic12();
+        o = Px(o + g.StringWidth(rest) + 1);
+      }
+      rest = idx.rest;
+      // An index of 0 or 1 is not written.
+      const QString s = (idx.value == 0 || idx.value == 1) ? QString() : idx.text;
+      upright10();
+      Put(g, s, X0 + o, y - 3);
+      o = Px(o + g.StringWidth(s));
+      italic12();
+      Put(g, rest, X0 + o, y);
+    }
+    const QString last = NthField(term[k], QStringLiteral("^"), 5);
+    if (!rest.isEmpty()) {
+      italic12();
+      o = Px(o + g.StringWidth(rest) + 1);
+    }
+    upright10();
+    Put(g, last, X0 + o, y - 3);
+    o = Px(o + g.StringWidth(last));
+  }
+  SetTimes12(g);
+}
+
+// Two stacked fractions with a sign between them; the second denominator is centred under its
+// numerator by half the difference of their widths.
+void AlgebraicFraction(platform::Graphics& g, int i, int x0, int y) {
+  const int X0 = x0 + 126;
+  g.TextFont = QStringLiteral("Times");
+  g.TextSize = 9;
+  const int wA = Px(g.StringWidth(Af1[i]));
+  const int dA = Px((wA - g.StringWidth(Af2[i])) / 2);
+  const int dC = Px((g.StringWidth(Cf1[i]) - g.StringWidth(Cf2[i])) / 2);
+  g.TextSize = 12;
+  Number(g, i, x0, y);
+  Put(g, QStringLiteral("Simplify "), x0 + 76, y);
+  if (Q[i] == QStringLiteral("x")) {
+    g.TextFont = QStringLiteral("Geneva");
+    g.TextSize = 10;
+  }
+  g.DrawString(QStringLiteral("  ") + Q[i], X0 + wA, y);
+  const int xC = Px(wA + g.StringWidth(Q[i] + QStringLiteral("    ")));
+  g.TextFont = QStringLiteral("Times");
+  g.TextSize = 9;
+  g.Underline = true;
+  Put(g, Af1[i], X0, y - 5);
+  Put(g, Cf1[i], X0 + xC, y - 5);
+  g.Underline = false;
+  Put(g, Af2[i], X0 + dA, y + 4);
+  Put(g, Cf2[i], X0 + xC + dC, y + 4);
+  g.TextSize = 12;
+}
+
+}  // namespace
+
+void IndicesOrAlgebraicFraction(platform::Graphics& g, int i, int x0, int y) {
+  if (Topic[i] == 8) {
+    Number(g, i, x0, y);
+    Put(g, QStringLiteral("Simplify "), x0 + 76, y);
+    Indices(g, i, x0, y);
+  } else {
+    AlgebraicFraction(g, i, x0, y);
+  }
+}
+
+}  // namespace render::printsum
