@@ -5,7 +5,9 @@
 
 namespace generators {
 
-int RndRound(double k, double l) { return platform::ToInt(platform::Round(platform::Rnd() * k + l)); }
+int RndRound(double k, double l) {
+  return platform::ToInt(platform::Round(platform::Rnd() * k + l));
+}
 
 bool RndBelow(double chance) { return platform::Rnd() < chance; }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The repeat test every topic runs on a sum it has just made at slot Module1::N.
 
-#include "model/Module1.h"
-
 #include <array>
 #include <functional>
 #include <type_traits>
+
+#include "model/Module1.h"
 
 namespace generators {
 
@@ -30,8 +30,8 @@ inline constexpr bool kIsPerSumArray<std::array<T, Module1::kSlots>> = true;
 // The usual form: the key is one or more per-sum arrays, and an earlier sum repeats when it
 // equals slot N in every one of them. Texts compare exactly, letter case included.
 template <class... Arrays>
-  requires(sizeof...(Arrays) > 0 && (kIsPerSumArray<Arrays> && ...))
-bool IsDuplicateSum(const Arrays&... key) {
+requires(sizeof...(Arrays) > 0 &&
+         (kIsPerSumArray<Arrays> && ...)) bool IsDuplicateSum(const Arrays&... key) {
   return IsDuplicateSum(
       SameSum([&](int earlier, int current) { return ((key[earlier] == key[current]) && ...); }));
 }

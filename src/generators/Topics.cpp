@@ -1,8 +1,8 @@
 #include "generators/Topics.h"
 
-#include "generators/integers/Integers.h"
-
 #include <array>
+
+#include "generators/integers/Integers.h"
 
 namespace generators {
 

@@ -1,7 +1,6 @@
 // The generator frame: the repeat test, the redraw loop with its bound, and the topic table.
 
 #include "GeneratorTest.h"
-
 #include "generators/Duplicate.h"
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"
@@ -47,7 +46,7 @@ TEST_F(Frame, RepeatTestNeedsEveryArrayOfTheKeyToMatch) {
   Module1::Topic[2] = 5;
   Module1::Q[3] = "x";
   Module1::Topic[3] = 5;
-  EXPECT_TRUE(IsDuplicateSum(Module1::Q));              // any topic counts on Q alone
+  EXPECT_TRUE(IsDuplicateSum(Module1::Q));  // any topic counts on Q alone
   Module1::Topic[2] = 4;
   EXPECT_FALSE(IsDuplicateSum(Module1::Q, Module1::Topic));
   EXPECT_EQ(Module1::Flag, 0);
@@ -65,8 +64,7 @@ TEST_F(Frame, RedrawStopsAtTheFirstNewSumOrAfterTheBound) {
   for (int repeatsBeforeNew : {0, 1, MaxSumAttempts - 1, MaxSumAttempts, MaxSumAttempts + 5}) {
     SCOPED_TRACE(repeatsBeforeNew);
     int attempts = 0, cleared = 0;
-    const bool made = DrawNewSum([&] { ++attempts; },
-                                 [&] { return attempts <= repeatsBeforeNew; },
+    const bool made = DrawNewSum([&] { ++attempts; }, [&] { return attempts <= repeatsBeforeNew; },
                                  [&] { ++cleared; });
     const bool expectMade = repeatsBeforeNew < MaxSumAttempts;
     EXPECT_EQ(made, expectMade);

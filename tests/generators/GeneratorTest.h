@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "generators/Redraw.h"
 #include "generators/SumOptions.h"
 #include "model/Module1.h"
 #include "model/SumFields.h"
 #include "platform/Random.h"
-
-#include <vector>
 
 inline void ClearWorksheet() {
   Module1::ForEachSumColumn([](auto& column, const Module1::SumColumn&) { column.fill({}); });

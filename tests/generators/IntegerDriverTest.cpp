@@ -1,16 +1,15 @@
 // The integer sums driver: which sub-generator each type and level runs, the answer and the
 // displayed texts, the redraw on a repeat and its bound, and the exponents cut out of the text.
 
-#include "GeneratorTest.h"
+#include <cstdlib>
 
+#include "GeneratorTest.h"
 #include "generators/Duplicate.h"
 #include "generators/Exponents.h"
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -22,11 +21,23 @@ QString Dashed(const QString& s) { return QString(s).replace('-', kDash); }
 
 // Draws of whole sums, as in the worked examples.
 Script Product23x5() {  // L1Case2Sums: -23 x 5
-  return Script().Mag(23, 30, 1).Neg(true).Mag(5, 10, 3).Neg(false).Mag(8, 10, 2).NegAbove(true)
+  return Script()
+      .Mag(23, 30, 1)
+      .Neg(true)
+      .Mag(5, 10, 3)
+      .Neg(false)
+      .Mag(8, 10, 2)
+      .NegAbove(true)
       .Unit(0.2);
 }
 Script Product23x5x8() {  // L1Case2Sums: -23 x (-5) x (-8)
-  return Script().Mag(23, 30, 1).Neg(true).Mag(5, 10, 3).Neg(true).Mag(8, 10, 2).NegAbove(true)
+  return Script()
+      .Mag(23, 30, 1)
+      .Neg(true)
+      .Mag(5, 10, 3)
+      .Neg(true)
+      .Mag(8, 10, 2)
+      .NegAbove(true)
       .Unit(0.5);
 }
 Script Product7x12() {  // L1Case2EzSums: 7 x (-12)
@@ -42,16 +53,33 @@ Script EzSums() {  // -45 - (-67)
   return Script().Mag(45, 120, 1).Mag(67, 125, 5).Neg(true).Neg(true).Unit(0.7);
 }
 Script AverageSums() {  // 200 + (-5) - (-53)
-  return Script().Mag(200, 250, 1).Mag(5, 150, 5).Neg(false).Neg(true).Mag(53, 50, 3)
-      .Neg(true).Unit(0.55);
+  return Script()
+      .Mag(200, 250, 1)
+      .Mag(5, 150, 5)
+      .Neg(false)
+      .Neg(true)
+      .Mag(53, 50, 3)
+      .Neg(true)
+      .Unit(0.55);
 }
 Script Mixed1() {  // L1Case3EzSums form 1: -12 + 5 x (-3)
-  return Script().Mag(12, 30, 3).Neg(true).Mag(5, 12, 2).Neg(false).Mag(3, 10, 2).Neg(true)
-      .Range(1, 5, 1);
+  return Script().Mag(12, 30, 3).Neg(true).Mag(5, 12, 2).Neg(false).Mag(3, 10, 2).Neg(true).Range(
+      1, 5, 1);
 }
 Script Powers() {  // L1Case3Sums form 2a: (-5)^2 - (-7) + 3^3
-  return Script().Mag(10, 30, 3).Mag(3, 10, 2).Neg(false).Neg(false).Mag(7, 10, 2).Neg(true)
-      .Mag(2, 10, 1).Mag(5, 10, 2).Neg(true).Mag(2, 1, 2).Mag(3, 2, 1).Unit(0.1);
+  return Script()
+      .Mag(10, 30, 3)
+      .Mag(3, 10, 2)
+      .Neg(false)
+      .Neg(false)
+      .Mag(7, 10, 2)
+      .Neg(true)
+      .Mag(2, 10, 1)
+      .Mag(5, 10, 2)
+      .Neg(true)
+      .Mag(2, 1, 2)
+      .Mag(3, 2, 1)
+      .Unit(0.1);
 }
 
 class IntegerDriver : public GeneratorTest {
@@ -80,18 +108,15 @@ TEST_F(IntegerDriver, TypeAndLevelChooseTheSubGenerator) {
       {"Multiplication, Easy", 2, 1, Product7x12(), "7 x (-12)", "-84"},
       {"Addition, Average", 1, 0, AverageSums(), "200 + (-5) - (-53)", "248"},
       {"Addition, Easy pick 1", 1, 1, Script().Range(1, 3, 1).Then(EzSums1()), "-7 + 12", "5"},
-      {"Addition, Easy pick 2", 1, 1, Script().Range(1, 3, 2).Then(EzSums2()), "-3 + 10 - 5",
+      {"Addition, Easy pick 2", 1, 1, Script().Range(1, 3, 2).Then(EzSums2()), "-3 + 10 - 5", "2"},
+      {"Addition, Easy pick 3", 1, 1, Script().Range(1, 3, 3).Then(EzSums()), "-45 - (-67)", "22"},
+      {"Miscellaneous, Easy pick 1", 3, 1, Script().Range(1, 4, 1).Then(EzSums1()), "-7 + 12", "5"},
+      {"Miscellaneous, Easy pick 2", 3, 1, Script().Range(1, 4, 2).Then(EzSums2()), "-3 + 10 - 5",
        "2"},
-      {"Addition, Easy pick 3", 1, 1, Script().Range(1, 3, 3).Then(EzSums()), "-45 - (-67)",
-       "22"},
-      {"Miscellaneous, Easy pick 1", 3, 1, Script().Range(1, 4, 1).Then(EzSums1()), "-7 + 12",
-       "5"},
-      {"Miscellaneous, Easy pick 2", 3, 1, Script().Range(1, 4, 2).Then(EzSums2()),
-       "-3 + 10 - 5", "2"},
-      {"Miscellaneous, Easy pick 3", 3, 1, Script().Range(1, 4, 3).Then(Product7x12()),
-       "7 x (-12)", "-84"},
-      {"Miscellaneous, Easy pick 4", 3, 1, Script().Range(1, 4, 4).Then(Mixed1()),
-       "-12 + 5 x (-3)", "-27"},
+      {"Miscellaneous, Easy pick 3", 3, 1, Script().Range(1, 4, 3).Then(Product7x12()), "7 x (-12)",
+       "-84"},
+      {"Miscellaneous, Easy pick 4", 3, 1, Script().Range(1, 4, 4).Then(Mixed1()), "-12 + 5 x (-3)",
+       "-27"},
       {"Miscellaneous, Average pick 1", 3, 0, Script().Range(1, 2, 1).Then(Mixed1()),
        "-12 + 5 x (-3)", "-27"},
       {"Miscellaneous, Average pick 2", 3, 0, Script().Range(1, 2, 2).Then(Powers()),
@@ -128,8 +153,7 @@ TEST_F(IntegerDriver, RepeatOfAnEarlierSumOfAnyTopicIsDrawnAgain) {
 
 TEST_F(IntegerDriver, RedrawEmptiesTheExponentsOfTheRepeatedQuestion) {
   Module1::Q[1] = "(-5)^2 - (-7) + 3^3";
-  Run(3, 0,
-      Script().Range(1, 2, 2).Then(Powers()).Range(1, 2, 1).Then(Mixed1()), 2);
+  Run(3, 0, Script().Range(1, 2, 2).Then(Powers()).Range(1, 2, 1).Then(Mixed1()), 2);
   EXPECT_EQ(source_->Remaining(), 0u);
   EXPECT_EQ(Module1::Q[2], "-12 + 5 x (-3)");
   EXPECT_EQ(Module1::Q1[2], Dashed("-12 + 5 x (-3)"));
@@ -175,8 +199,8 @@ TEST_F(IntegerDriver, ExponentsAreCutOutOfTheDisplayedText) {
        "(" + d + "4 + 1)", "(" + d + "4 + 1)   " + d + " (6 " + d + " 9)"},
       {"(3 - 8)^1 + 2", "(3 " + d + " 8)  + 2", "", "", "(3 " + d + " 8)", ""},
       {"(2 - 5)^0 + 1", "(2 " + d + " 5)  + 1", "", "", "(2 " + d + " 5)", ""},
-      {"(-5)^2 - 7 + (-3)^1", "(" + d + "5)   " + d + " 7 + (" + d + "3) ", "2", "",
-       "(" + d + "5)", "(" + d + "5)   " + d + " 7 + (" + d + "3)"},
+      {"(-5)^2 - 7 + (-3)^1", "(" + d + "5)   " + d + " 7 + (" + d + "3) ", "2", "", "(" + d + "5)",
+       "(" + d + "5)   " + d + " 7 + (" + d + "3)"},
       {"12^10 + 1", "12    + 1", "10", "", "12", ""},
       {"4^3 + 6 - (-2)^2", "4   + 6 " + d + " (" + d + "2)  ", "3", "2", "4",
        "4   + 6 " + d + " (" + d + "2)"},

@@ -1,11 +1,10 @@
 // The worked examples of the integer sub-generators, each made from scripted draws: the draws
 // are consumed in the order the generator makes them, and the question text and value match.
 
-#include "GeneratorTest.h"
-
-#include "generators/integers/Integers.h"
-
 #include <cstdlib>
+
+#include "GeneratorTest.h"
+#include "generators/integers/Integers.h"
 
 namespace {
 
@@ -52,25 +51,47 @@ std::vector<Example> Examples() {
       {"Ez a - b, both negative", L1Case1EzSums,
        Script().Mag(45, 120, 1).Mag(67, 125, 5).Neg(true).Neg(true).Unit(0.7), "-45 - (-67)", 22},
       {"Ez both drawn positive, plus", L1Case1EzSums,
-       Script().Mag(12, 120, 1).Mag(30, 125, 5).Neg(false).Neg(false).Unit(0.2), "12 + (-30)",
-       -18},
+       Script().Mag(12, 120, 1).Mag(30, 125, 5).Neg(false).Neg(false).Unit(0.2), "12 + (-30)", -18},
       {"Ez both drawn positive, minus", L1Case1EzSums,
-       Script().Mag(12, 120, 1).Mag(30, 125, 5).Neg(false).Neg(false).Unit(0.5), "12 - (-30)",
-       42},
+       Script().Mag(12, 120, 1).Mag(30, 125, 5).Neg(false).Neg(false).Unit(0.5), "12 - (-30)", 42},
       {"Average a + b - c, c negative", L1Case1Sums,
-       Script().Mag(200, 250, 1).Mag(5, 150, 5).Neg(false).Neg(true).Mag(53, 50, 3).Neg(true)
+       Script()
+           .Mag(200, 250, 1)
+           .Mag(5, 150, 5)
+           .Neg(false)
+           .Neg(true)
+           .Mag(53, 50, 3)
+           .Neg(true)
            .Unit(0.55),
        "200 + (-5) - (-53)", 248},
       {"Average r on a threshold takes the next row", L1Case1Sums,
-       Script().Mag(10, 250, 1).Mag(20, 150, 5).Neg(true).Neg(false).Mag(7, 50, 3).Neg(false)
+       Script()
+           .Mag(10, 250, 1)
+           .Mag(20, 150, 5)
+           .Neg(true)
+           .Neg(false)
+           .Mag(7, 50, 3)
+           .Neg(false)
            .Unit(0.3),
        "-10 + 20 + 7", 17},
       {"Average a - b - c", L1Case1Sums,
-       Script().Mag(100, 250, 1).Mag(50, 150, 5).Neg(false).Neg(false).Mag(4, 50, 3).Neg(true)
+       Script()
+           .Mag(100, 250, 1)
+           .Mag(50, 150, 5)
+           .Neg(false)
+           .Neg(false)
+           .Mag(4, 50, 3)
+           .Neg(true)
            .Unit(0.95),
        "100 - (-50) - (-4)", 154},
       {"Average a - b + c", L1Case1Sums,
-       Script().Mag(251, 250, 1).Mag(155, 150, 5).Neg(true).Neg(false).Mag(3, 50, 3).Neg(false)
+       Script()
+           .Mag(251, 250, 1)
+           .Mag(155, 150, 5)
+           .Neg(true)
+           .Neg(false)
+           .Mag(3, 50, 3)
+           .Neg(false)
            .Unit(0.6),
        "-251 - 155 + 3", -403},
       {"Ez1 negative a, plus", L1Case1EzSums1,
@@ -78,54 +99,100 @@ std::vector<Example> Examples() {
       {"Ez1 positive a, minus", L1Case1EzSums1,
        Script().Mag(7, 20, 1).Mag(12, 25, 3).Neg(false, 0.8).Unit(0.6), "7 - 12", -5},
       {"Ez2 a + b - c", L1Case1EzSums2,
-       Script().Mag(3, 20, 1).Mag(10, 25, 3).Neg(true, 0.8).Mag(5, 20, 3).Unit(0.4),
-       "-3 + 10 - 5", 2},
+       Script().Mag(3, 20, 1).Mag(10, 25, 3).Neg(true, 0.8).Mag(5, 20, 3).Unit(0.4), "-3 + 10 - 5",
+       2},
       {"Ez2 a - b - c", L1Case1EzSums2,
-       Script().Mag(3, 20, 1).Mag(10, 25, 3).Neg(true, 0.8).Mag(5, 20, 3).Unit(0.75),
-       "-3 - 10 - 5", -18},
+       Script().Mag(3, 20, 1).Mag(10, 25, 3).Neg(true, 0.8).Mag(5, 20, 3).Unit(0.75), "-3 - 10 - 5",
+       -18},
 
       // Multiplication and division.
-      {"Ez product", L1Case2EzSums,
-       Signed(7, 20, 1).Then(Signed(-12, 10, 3)).Unit(0.25), "7 x (-12)", -84},
+      {"Ez product", L1Case2EzSums, Signed(7, 20, 1).Then(Signed(-12, 10, 3)).Unit(0.25),
+       "7 x (-12)", -84},
       {"Ez product, both drawn positive", L1Case2EzSums,
        Signed(3, 20, 1).Then(Signed(4, 10, 3)).Unit(0.25), "3 x (-4)", -12},
       {"Ez quotient", L1Case2EzSums,
-       Signed(5, 20, 1).Then(Signed(4, 10, 3)).Unit(0.75).Then(Signed(9, 15, 3))
-           .Mag(6, 7, 5).NegAbove(false),
+       Signed(5, 20, 1)
+           .Then(Signed(4, 10, 3))
+           .Unit(0.75)
+           .Then(Signed(9, 15, 3))
+           .Mag(6, 7, 5)
+           .NegAbove(false),
        "54 \u00F7 (-6)", -9},
       {"Ez quotient, negative divisor drawn", L1Case2EzSums,
-       Signed(5, 20, 1).Then(Signed(4, 10, 3)).Unit(0.75).Then(Signed(-18, 15, 3))
-           .Mag(12, 7, 5).NegAbove(true),
+       Signed(5, 20, 1)
+           .Then(Signed(4, 10, 3))
+           .Unit(0.75)
+           .Then(Signed(-18, 15, 3))
+           .Mag(12, 7, 5)
+           .NegAbove(true),
        "216 \u00F7 (-12)", -18},
       {"Average product of two", L1Case2Sums,
-       Signed(-23, 30, 1).Then(Signed(5, 10, 3)).Mag(8, 10, 2).NegAbove(true).Unit(0.2),
-       "-23 x 5", -115},
+       Signed(-23, 30, 1).Then(Signed(5, 10, 3)).Mag(8, 10, 2).NegAbove(true).Unit(0.2), "-23 x 5",
+       -115},
       {"Average product of three", L1Case2Sums,
        Signed(-23, 30, 1).Then(Signed(-5, 10, 3)).Mag(8, 10, 2).NegAbove(true).Unit(0.5),
        "-23 x (-5) x (-8)", -920},
       {"Average quotient then multiplier, divisor made negative", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.6)
-           .Then(Signed(6, 30, 3)).Unit(0.25).Mag(4, 10, 2).Mag(5, 5, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.6)
+           .Then(Signed(6, 30, 3))
+           .Unit(0.25)
+           .Mag(4, 10, 2)
+           .Mag(5, 5, 2),
        "24 \u00F7 (-4) x 5", -30},
       {"Average quotient then multiplier, divisor drawn negative", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.6)
-           .Then(Signed(6, 30, 3)).Unit(0.75).Mag(4, 10, 2).Mag(5, 5, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.6)
+           .Then(Signed(6, 30, 3))
+           .Unit(0.75)
+           .Mag(4, 10, 2)
+           .Mag(5, 5, 2),
        "-24 \u00F7 (-4) x (-5)", -30},
       {"Average quotient halved", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.9)
-           .Then(Signed(14, 30, 3)).Unit(0.75).Mag(7, 10, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.9)
+           .Then(Signed(14, 30, 3))
+           .Unit(0.75)
+           .Mag(7, 10, 2),
        "-98 \u00F7 (-7) \u00F7 2", 7},
       {"Average quotient, a multiple of 6 is halved", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.9)
-           .Then(Signed(12, 30, 3)).Unit(0.75).Mag(3, 10, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.9)
+           .Then(Signed(12, 30, 3))
+           .Unit(0.75)
+           .Mag(3, 10, 2),
        "-36 \u00F7 (-3) \u00F7 2", 6},
       {"Average quotient divided by 3", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.9)
-           .Then(Signed(-15, 30, 3)).Unit(0.25).Mag(3, 10, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.9)
+           .Then(Signed(-15, 30, 3))
+           .Unit(0.25)
+           .Mag(3, 10, 2),
        "-45 \u00F7 3 \u00F7 3", -5},
       {"Average plain quotient", L1Case2Sums,
-       Signed(1, 30, 1).Then(Signed(-3, 10, 3)).Mag(2, 10, 2).NegAbove(false).Unit(0.9)
-           .Then(Signed(13, 30, 3)).Unit(0.25).Mag(11, 10, 2),
+       Signed(1, 30, 1)
+           .Then(Signed(-3, 10, 3))
+           .Mag(2, 10, 2)
+           .NegAbove(false)
+           .Unit(0.9)
+           .Then(Signed(13, 30, 3))
+           .Unit(0.25)
+           .Mag(11, 10, 2),
        "143 \u00F7 (-11)", -13},
 
       // Easy mixed operations.
@@ -133,32 +200,30 @@ std::vector<Example> Examples() {
       {"Ez mixed form 2", L1Case3EzSums, Common3Ez(8, -6, 11, 2), "8 x (-6) - 11", -59},
       {"Ez mixed form 3, round", L1Case3EzSums, Common3Ez(-5, 10, 3, 3), "-5 x (10 - 3)", -35},
       {"Ez mixed form 3, square", L1Case3EzSums, Common3Ez(7, -4, 9, 3), "7 x [(-4) - 9]", -91},
-      {"Ez mixed form 4, 3", L1Case3EzSums, Common3Ez(-9, 4, -2, 4),
-       "(-36) \u00F7 3 + 4 x (-2)", -20},
-      {"Ez mixed form 4, 3 before 5", L1Case3EzSums, Common3Ez(15, 4, 2, 4),
-       "60 \u00F7 3 + 4 x 2", 28},
-      {"Ez mixed form 4, 3 before 7", L1Case3EzSums, Common3Ez(21, 4, 2, 4),
-       "84 \u00F7 3 + 4 x 2", 36},
+      {"Ez mixed form 4, 3", L1Case3EzSums, Common3Ez(-9, 4, -2, 4), "(-36) \u00F7 3 + 4 x (-2)",
+       -20},
+      {"Ez mixed form 4, 3 before 5", L1Case3EzSums, Common3Ez(15, 4, 2, 4), "60 \u00F7 3 + 4 x 2",
+       28},
+      {"Ez mixed form 4, 3 before 7", L1Case3EzSums, Common3Ez(21, 4, 2, 4), "84 \u00F7 3 + 4 x 2",
+       36},
       {"Ez mixed form 4, 5", L1Case3EzSums, Common3Ez(10, 2, 7, 4), "40 \u00F7 5 + 2 x 7", 22},
-      {"Ez mixed form 4, 7", L1Case3EzSums, Common3Ez(7, 3, -5, 4),
-       "28 \u00F7 7 + 3 x (-5)", -11},
+      {"Ez mixed form 4, 7", L1Case3EzSums, Common3Ez(7, 3, -5, 4), "28 \u00F7 7 + 3 x (-5)", -11},
       {"Ez mixed form 4, 2", L1Case3EzSums, Common3Ez(11, 3, 5, 4), "44 \u00F7 2 + 3 x 5", 37},
       {"Ez mixed form 5 plus", L1Case3EzSums,
-       Common3Ez(3, 6, 4, 5).Mag(9, 11, 2).Then(Signed(2, 7, 2)).Unit(0.25),
-       "6 + 2 x (9 + 4)", 32},
+       Common3Ez(3, 6, 4, 5).Mag(9, 11, 2).Then(Signed(2, 7, 2)).Unit(0.25), "6 + 2 x (9 + 4)", 32},
       {"Ez mixed form 5 plus, c negative", L1Case3EzSums,
        Common3Ez(3, -7, -4, 5).Mag(5, 11, 2).Then(Signed(3, 7, 2)).Unit(0.25),
        "(-7) + 3 x [5 + (-4)]", -4},
       {"Ez mixed form 5 minus", L1Case3EzSums,
-       Common3Ez(3, 6, 4, 5).Mag(9, 11, 2).Then(Signed(-2, 7, 2)).Unit(0.75),
-       "6 - (-2) x (9 - 4)", 16},
+       Common3Ez(3, 6, 4, 5).Mag(9, 11, 2).Then(Signed(-2, 7, 2)).Unit(0.75), "6 - (-2) x (9 - 4)",
+       16},
       {"Ez mixed form 5 minus, c negative", L1Case3EzSums,
        Common3Ez(3, 12, -2, 5).Mag(3, 11, 2).Then(Signed(4, 7, 2)).Unit(0.75),
        "12 - 4 x [3 - (-2)]", -8},
 
       // Average mixed operations, forms 1 to 6.
-      {"form 1", L1Case3Sums, Common3(15, -3, 7, 1).Then(Signed(-9, 20, 2)),
-       "15 + (-3) x 7 - 9", -15},
+      {"form 1", L1Case3Sums, Common3(15, -3, 7, 1).Then(Signed(-9, 20, 2)), "15 + (-3) x 7 - 9",
+       -15},
       {"form 2a", L1Case3Sums,
        Common3(10, 3, -7, 2).Then(Signed(-5, 10, 2)).Mag(2, 1, 2).Mag(3, 2, 1).Unit(0.1),
        "(-5)^2 - (-7) + 3^3", 59},
@@ -186,16 +251,15 @@ std::vector<Example> Examples() {
       {"form 2c zero base", L1Case3Sums,
        Common3(10, -8, 6, 2).Then(Signed(8, 10, 2)).Mag(3, 1, 2).Mag(2, 2, 1).Unit(0.8),
        "[8 + (-8)]^3 - 6", -6},
-      {"form 3", L1Case3Sums, Common3(-15, -3, 7, 3).Then(Signed(9, 20, 2)),
-       "-15 x (-3) - 7 + 9", 47},
+      {"form 3", L1Case3Sums, Common3(-15, -3, 7, 3).Then(Signed(9, 20, 2)), "-15 x (-3) - 7 + 9",
+       47},
       {"form 4, square", L1Case3Sums, Common3(7, -3, 5, 4).Then(Signed(4, 20, 2)),
        "7 x [(-3) - 5] + 4", -52},
-      {"form 4, round", L1Case3Sums, Common3(7, 3, 5, 4).Then(Signed(4, 20, 2)),
-       "7 x (3 - 5) + 4", -10},
+      {"form 4, round", L1Case3Sums, Common3(7, 3, 5, 4).Then(Signed(4, 20, 2)), "7 x (3 - 5) + 4",
+       -10},
       {"form 4, zero bracket", L1Case3Sums, Common3(7, 5, 5, 4).Then(Signed(4, 20, 2)),
        "7 x (5 - 5) + 4", 4},
-      {"form 5, square", L1Case3Sums, Common3(12, 4, -2, 5).Mag(3, 2, 2), "3[12 - 4 x (-2)]",
-       60},
+      {"form 5, square", L1Case3Sums, Common3(12, 4, -2, 5).Mag(3, 2, 2), "3[12 - 4 x (-2)]", 60},
       {"form 5, round with negative a", L1Case3Sums, Common3(-15, 4, 2, 5).Mag(2, 2, 2),
        "2(-15 - 4 x 2)", -46},
       {"form 5, zero", L1Case3Sums, Common3(12, 3, 4, 5).Mag(2, 2, 2), "2(12 - 3 x 4)", 0},
@@ -216,8 +280,7 @@ std::vector<Example> Examples() {
        "{[24 - (-10)] \u00F7 2 + (-6)} x (-5)", -55},
       {"form 7 zero bracket", L1Case3Sums, Common3(3, 5, 3, 7).Mag(4, 3, 2).Unit(0.25),
        "[(12 - 12) \u00F7 4 - 5] x 3", -15},
-      {"form 8 low", L1Case3Sums,
-       Common3(15, 4, 6, 8).Then(Signed(3, 3, 2)).Then(Signed(5, 7, 2)),
+      {"form 8 low", L1Case3Sums, Common3(15, 4, 6, 8).Then(Signed(3, 3, 2)).Then(Signed(5, 7, 2)),
        "[(15 - 4) x 5 + 6] x 3", 183},
       {"form 8 high", L1Case3Sums,
        Common3(15, -4, 6, 8).Then(Signed(-3, 3, 2)).Then(Signed(-5, 7, 2)),
@@ -225,9 +288,9 @@ std::vector<Example> Examples() {
       {"form 8 low with negative d", L1Case3Sums,
        Common3(-8, 7, -3, 8).Then(Signed(2, 3, 2)).Then(Signed(-9, 7, 2)),
        "[(-8 - 7) x (-9) + (-3)] x 2", 264},
-      {"form 9 first", L1Case3Sums, Common3(20, 6, 3, 9).Mag(7, 11, 2).Then(Signed(4, 7, 2))
-           .Unit(0.25),
-       "20 - 6 + 4 x (7 + 3)", 54},
+      {"form 9 first", L1Case3Sums,
+       Common3(20, 6, 3, 9).Mag(7, 11, 2).Then(Signed(4, 7, 2)).Unit(0.25), "20 - 6 + 4 x (7 + 3)",
+       54},
       {"form 9 second, square", L1Case3Sums,
        Common3(4, 3, -2, 9).Mag(9, 11, 2).Then(Signed(-3, 7, 2)).Unit(0.75),
        "4 + 3 - (-3) x [9 - (-2)]", 40},

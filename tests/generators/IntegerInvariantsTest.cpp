@@ -2,17 +2,15 @@
 // spacing and bracket conventions, stays in its range; the displayed text with its exponents
 // shows the same sum; and 200 presses give 200 different sums.
 
+#include <QSet>
+#include <cstdlib>
+
 #include "Expression.h"
 #include "GeneratorTest.h"
-
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-
-#include <QSet>
-
-#include <cstdlib>
 
 namespace {
 
@@ -30,8 +28,7 @@ QString DisplayedSum(int n, QString* fault) {
     if (!s2.isEmpty()) *fault = "second anchor without a first";
     return q1;
   }
-  auto rejoin = [&](const QString& text, const QString& anchor, const QString& pow,
-                    QString& rest) {
+  auto rejoin = [&](const QString& text, const QString& anchor, const QString& pow, QString& rest) {
     const int blanks = pow.size() + 1;
     if (!text.startsWith(anchor) || text.mid(anchor.size(), blanks) != QString(blanks, ' ')) {
       *fault = "anchor or blanks do not match the displayed text";
@@ -58,10 +55,10 @@ struct SubGenerator {
 };
 
 const SubGenerator kSubGenerators[] = {
-    {"L1Case1Sums", L1Case1Sums, 459},       {"L1Case1EzSums", L1Case1EzSums, 251},
-    {"L1Case1EzSums1", L1Case1EzSums1, 49},  {"L1Case1EzSums2", L1Case1EzSums2, 72},
-    {"L1Case2Sums", L1Case2Sums, 4836},      {"L1Case2EzSums", L1Case2EzSums, 273},
-    {"L1Case3EzSums", L1Case3EzSums, 1000},  {"L1Case3Sums", L1Case3Sums, 13836},
+    {"L1Case1Sums", L1Case1Sums, 459},      {"L1Case1EzSums", L1Case1EzSums, 251},
+    {"L1Case1EzSums1", L1Case1EzSums1, 49}, {"L1Case1EzSums2", L1Case1EzSums2, 72},
+    {"L1Case2Sums", L1Case2Sums, 4836},     {"L1Case2EzSums", L1Case2EzSums, 273},
+    {"L1Case3EzSums", L1Case3EzSums, 1000}, {"L1Case3Sums", L1Case3Sums, 13836},
 };
 
 class IntegerInvariants : public GeneratorTest {};
@@ -83,8 +80,8 @@ TEST_F(IntegerInvariants, EveryQuestionEvaluatesToItsAnswer) {
       if (!ok) {
         ++failures;
         ADD_FAILURE() << "seed " << seed << ": \"" << q.toStdString() << "\" A=" << Module1::A
-                      << " evaluates to " << value.value << " " << value.error.toStdString()
-                      << " " << layout.toStdString();
+                      << " evaluates to " << value.value << " " << value.error.toStdString() << " "
+                      << layout.toStdString();
       }
       for (QChar c : q) seen.insert(c);
     }
@@ -115,18 +112,16 @@ TEST_F(IntegerInvariants, DisplayedSumIsTheQuestionWithDashesAndRaisedExponents)
         const QString shown = DisplayedSum(1, &fault);
         const auto value = Evaluate(shown);
         const QString expected = QString(Module1::Q[1]).replace('-', kDash);
-        const bool ok = LastSumResult() == SumResult::Made && fault.isEmpty() && value.ok &&
-                        shown == expected && Module1::Ans1[1] == platform::CStr(Module1::A) &&
-                        value.value == Module1::A &&
-                        LayoutFault(shown, kDash).isEmpty() &&
-                        Module1::Qp1Dist[1] == (Module1::sdist1[1].isEmpty()
-                                                    ? 0
-                                                    : platform::ToInt(times.StringWidth(
-                                                          Module1::sdist1[1]))) &&
-                        Module1::Qp2Dist[1] == (Module1::sdist2[1].isEmpty()
-                                                    ? 0
-                                                    : platform::ToInt(times.StringWidth(
-                                                          Module1::sdist2[1])));
+        const bool ok =
+            LastSumResult() == SumResult::Made && fault.isEmpty() && value.ok &&
+            shown == expected && Module1::Ans1[1] == platform::CStr(Module1::A) &&
+            value.value == Module1::A && LayoutFault(shown, kDash).isEmpty() &&
+            Module1::Qp1Dist[1] == (Module1::sdist1[1].isEmpty()
+                                        ? 0
+                                        : platform::ToInt(times.StringWidth(Module1::sdist1[1]))) &&
+            Module1::Qp2Dist[1] == (Module1::sdist2[1].isEmpty()
+                                        ? 0
+                                        : platform::ToInt(times.StringWidth(Module1::sdist2[1])));
         if (!ok) {
           ++failures;
           ADD_FAILURE() << "seed " << seed << ": Q \"" << Module1::Q[1].toStdString()

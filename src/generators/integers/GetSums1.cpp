@@ -19,19 +19,26 @@ void CallSubGenerator(platform::Random& random) {
     case 1:
       if (!easy) return L1Case1Sums();
       switch (random.InRange(1, 3)) {
-        case 1: return L1Case1EzSums1();
-        case 2: return L1Case1EzSums2();
-        default: return L1Case1EzSums();
+        case 1:
+          return L1Case1EzSums1();
+        case 2:
+          return L1Case1EzSums2();
+        default:
+          return L1Case1EzSums();
       }
     case 2:
       return easy ? L1Case2EzSums() : L1Case2Sums();
     default:
       if (!easy) return random.InRange(1, 2) == 1 ? L1Case3EzSums() : L1Case3Sums();
       switch (random.InRange(1, 4)) {
-        case 1: return L1Case1EzSums1();
-        case 2: return L1Case1EzSums2();
-        case 3: return L1Case2EzSums();
-        default: return L1Case3EzSums();
+        case 1:
+          return L1Case1EzSums1();
+        case 2:
+          return L1Case1EzSums2();
+        case 3:
+          return L1Case2EzSums();
+        default:
+          return L1Case3EzSums();
       }
   }
 }
@@ -40,7 +47,8 @@ void CallSubGenerator(platform::Random& random) {
 
 void GetSums1() {
   const int n = Module1::N;
-  // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it is.
+  // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
+  // is.
   if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
     SetSumResult(SumResult::NotMade);
     return;

@@ -1,11 +1,11 @@
+#include <cstdlib>
+
 #include "generators/Draws.h"
 #include "generators/integers/Integers.h"
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-
-#include <cstdlib>
 
 namespace generators {
 
@@ -219,13 +219,13 @@ void L1Case3EzSums() {
       const int f = Signed(RndRound(7, 2));
       const bool square = c < 0;
       if (RndBelow(0.5))
-        Write(sb + " + " + Bracketed(f) + " x " + Open(square) + CStr(e) + " + " + sc +
-                  Close(square),
-              b + f * (e + c));
+        Write(
+            sb + " + " + Bracketed(f) + " x " + Open(square) + CStr(e) + " + " + sc + Close(square),
+            b + f * (e + c));
       else
-        Write(sb + " - " + Bracketed(f) + " x " + Open(square) + CStr(e) + " - " + sc +
-                  Close(square),
-              b - f * (e - c));
+        Write(
+            sb + " - " + Bracketed(f) + " x " + Open(square) + CStr(e) + " - " + sc + Close(square),
+            b - f * (e - c));
       break;
     }
   }
@@ -243,17 +243,28 @@ void L1Case3Sums() {
   v.c = Signed(RndRound(10, 2));
   v.sc = Bracketed(v.c);
   switch (RndRound(10, 1)) {
-    case 1: return Form1(v);
-    case 2: return Form2(v);
-    case 3: return Form3(v);
-    case 4: return Form4(v);
-    case 5: return Form5(v);
-    case 6: return Form6(v);
-    case 7: return Form7(v);
-    case 8: return Form8(v);
-    case 9: return Form9(v);
-    case 10: return Form10(v);
-    default: return Form11(v);
+    case 1:
+      return Form1(v);
+    case 2:
+      return Form2(v);
+    case 3:
+      return Form3(v);
+    case 4:
+      return Form4(v);
+    case 5:
+      return Form5(v);
+    case 6:
+      return Form6(v);
+    case 7:
+      return Form7(v);
+    case 8:
+      return Form8(v);
+    case 9:
+      return Form9(v);
+    case 10:
+      return Form10(v);
+    default:
+      return Form11(v);
   }
 }
 

@@ -1,10 +1,10 @@
+#include <cstdlib>
+
 #include "generators/Draws.h"
 #include "generators/integers/Integers.h"
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-
-#include <cstdlib>
 
 namespace generators {
 
