@@ -278,10 +278,10 @@ class Window1 : public QMainWindow {
   void EnterTypeButton(QRadioButton* button, QLabel* caption);
   void ExitTypeButton(QRadioButton* button);
   void TypeButtonStatus();
-  void UntickFractionsRowAndBoxes();
+  void RemoveFractionsOnlyRow();
+  void WriteFractionsCaptions();
 
   QWidget* content_ = nullptr;  // the content area; control places are in its coordinates
   bool opened_ = false;         // Event_Open has run
   bool inSeparatorHandling_ = false;
-  int contentHeightAtLayout_ = 605;
 };
