@@ -1,0 +1,118 @@
+#include "render/Indices.h"
+
+#include "model/Module1.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "render/SumLayout.h"
+
+#include <array>
+
+namespace render {
+namespace {
+
+using platform::NthField;
+
+struct Expression {
+  std::array<QString, 3> terms;
+  std::array<QString, 3> ops;  // ops[0] stands in front of the first term and is always empty
+  int count = 1;
+};
+
+// Fields at single blanks: term, operator, term, operator, term; later fields are not read.
+Expression Split(const QString& text) {
+  Expression e;
+  for (int k = 0; k < 3; ++k) e.terms[k] = NthField(text, QStringLiteral(" "), 2 * k + 1);
+  for (int k = 1; k < 3; ++k) {
+    const QString op = NthField(text, QStringLiteral(" "), 2 * k);
+    e.ops[k] = op.isEmpty() ? op : QStringLiteral(" ") + op + QStringLiteral(" ");
+  }
+  e.count = !e.ops[1].isEmpty() ? (!e.ops[2].isEmpty() ? 3 : 2) : 1;
+  return e;
+}
+
+// One index part: the raised number ("" for 0 and 1, which raise nothing) and the base text
+// that continues after it.
+struct IndexPart {
+  QString raised;
+  QString rest;
+};
+
+IndexPart ReadIndex(const QString& part) {
+  const int v = platform::ToInt(platform::CDbl(part));
+  const QString s = platform::Str(v);
+  IndexPart p{s, platform::Mid(part, platform::Len(s) + 1)};
+  if (v == 0 || v == 1) p.raised.clear();
+  return p;
+}
+
+const QString kTimes = QStringLiteral("Times");
+const QString kGeneva = QStringLiteral("Geneva");
+const QString kCross = QStringLiteral(" x ");
+
+// The walk shared by drawing and measuring. draw is false for the measure, which also measures
+// operators in Geneva 12 without a gap.
+int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
+  const Expression e = Split(text);
+  const auto put = [&](const QString& s, int dx, int y) {
+    if (draw) Put(g, s, x + dx, y);
+  };
+  int d = 0;
+  for (int j = 0; j < e.count; ++j) {
+    const QString& o = e.ops[j];
+    if (draw) {
+      if (o == kCross) SetFont(g, kGeneva, 10);
+      else SetFont(g, kTimes, 12);
+      put(o, d, y0 + kBaseline);
+      d = Px(d + g.StringWidth(o) + 1);
+    } else {
+      SetFont(g, kGeneva, 12);
+      d = Px(d + g.StringWidth(o));
+    }
+    const QString& term = e.terms[j];
+    const QString base = NthField(term, QStringLiteral("^"), 1);
+    SetFont(g, kTimes, 12, true);
+    put(base, d, y0 + kBaseline);
+    d = Px(d + g.StringWidth(base) + 1);
+    for (int k = 2; k <= 4; ++k) {
+      const IndexPart p = ReadIndex(NthField(term, QStringLiteral("^"), k));
+      SetFont(g, kTimes, 10);
+      put(p.raised, d, y0 + 13);
+      d = Px(d + g.StringWidth(p.raised));
+      SetFont(g, kTimes, 12, true);
+      put(p.rest, d, y0 + kBaseline);
+      if (!p.rest.isEmpty()) d = Px(d + g.StringWidth(p.rest) + 1);
+    }
+    // Text between a fourth and a fifth "^" is raised whole; anything after a fifth is dropped.
+    const QString fifth = NthField(term, QStringLiteral("^"), 5);
+    SetFont(g, kTimes, 10);
+    put(fifth, d, y0 + 13);
+    d = Px(d + g.StringWidth(fifth));
+  }
+  SetFont(g, kTimes, 10);
+  return d;
+}
+
+}  // namespace
+
+void DrawIndices(platform::Graphics& g, const QString& text, int x, int y0) {
+  Walk(g, text, x, y0, true);
+}
+
+int MeasureIndices(platform::Graphics& g, const QString& text) { return Walk(g, text, 0, 0, false); }
+
+int MeasureIndices(const QString& text) {
+  platform::MeasureGraphics m;
+  return MeasureIndices(m, text);
+}
+
+void L8Display(platform::Graphics& g, int i, int x0, int y0) {
+  DrawIndices(g, Module1::Q1[i], x0 + kExpressionX, y0);
+}
+
+void L8CalQLen() {
+  const int i = Module1::A;
+  if (i < 0 || i >= Module1::kSlots) return;
+  Module1::A1d[i] = MeasureIndices(Module1::Q1[i]);
+}
+
+}  // namespace render

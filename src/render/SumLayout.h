@@ -1,0 +1,44 @@
+#pragma once
+// Shared geometry and text-state helpers of the worksheet drawing. Every sum is laid out from an
+// origin (x0, y0): y0 is the top of the sum's row, x0 the left edge of its column.
+
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+
+#include <QString>
+
+namespace render {
+
+inline constexpr int kNumberX = 48;       // the sum's number, "7. "
+inline constexpr int kInstructionX = 76;  // the instruction word, word-problem text
+inline constexpr int kExpressionX = 126;  // the expression
+inline constexpr int kBaseline = 16;      // question baseline below the row's top
+inline constexpr int kRaised = 14;        // baseline of raised parts (exponents, squares)
+inline constexpr int kRightColumn = 254;  // x offset of the compact layout's right column
+inline constexpr int kAnswerRight = 550;  // the answer line ends here, whatever the column
+inline constexpr int kWordWrapMargin = 106;  // word problems wrap at the canvas width less this
+inline constexpr int kPreviewWidth = 580;    // the preview canvas's fixed width
+inline constexpr int kWordWrap = kPreviewWidth - kWordWrapMargin;  // 474
+
+// The one conversion of a measured (real) width to whole pixels, used for every position.
+inline int Px(double v) { return platform::ToInt(v); }
+
+// Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
+// draws in bold, and underlines are switched on only around a fraction's numerator.
+inline void SetFont(platform::Graphics& g, const QString& family, double size, bool italic = false) {
+  g.TextFont = family;
+  g.TextSize = size;
+  g.Italic = italic;
+  g.Bold = false;
+  g.Underline = false;
+}
+
+// Times 12 plain: the state in which a sum is entered and left.
+inline void SetTimes12(platform::Graphics& g) { SetFont(g, QStringLiteral("Times"), 12); }
+
+// An empty text draws nothing; skipping it keeps recordings to what is visible.
+inline void Put(platform::Graphics& g, const QString& text, double x, double y) {
+  if (!text.isEmpty()) g.DrawString(text, x, y);
+}
+
+}  // namespace render
