@@ -1,0 +1,388 @@
+// A new worksheet, the header copy, and saving and opening documents through the main window,
+// with a scripted desktop answering the dialogs.
+
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <random>
+
+#include "Window1Fixture.h"
+#include "mainwindow/Module1Window.h"
+#include "model/Document.h"
+#include "model/FileTypes.h"
+#include "model/ModelFixture.h"
+
+using namespace Module1;
+using modeltest::CaptureModel;
+using modeltest::FillSum;
+using modeltest::ModelState;
+
+namespace {
+
+class DocumentWindowTest : public Window1Test {
+ protected:
+  void SetUp() override {
+    Window1Test::SetUp();
+    modeltest::ResetModel();
+    _InitFileTypes();
+    ASSERT_TRUE(dir.isValid());
+  }
+  void TearDown() override {
+    modeltest::ResetModel();
+    Window1Test::TearDown();
+  }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  static QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // A worksheet of n sums, as the teacher would have it on screen after a paint.
+  void MakeWorksheet(int n, const QString& title) {
+    w->SchoolField->setText("Riverside School");
+    w->WSTField->setText(title);
+    w->MxMkField->setText("20");
+    for (int i = 1; i <= n; ++i) FillSum(i, i, 1 + (i - 1) % 31);
+    N = n;
+    CopyHeaderFields();
+    TotalMarks = 12;
+  }
+
+  // What a refused document must leave as it was: the model, the fields, the title.
+  struct Screen {
+    ModelState model;
+    QStringList texts;
+    QString title;
+    bool operator==(const Screen&) const = default;
+  };
+  Screen Capture() const {
+    Screen s{CaptureModel(), {}, w->windowTitle()};
+    for (QLineEdit* f : {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField,
+                         w->ClassSpField, w->DateSpField, w->MxMkField, w->MarksField,
+                         w->EditField4})
+      s.texts << f->text();
+    s.texts << w->RorWStaticText->text();
+    return s;
+  }
+
+  // Saves the worksheet on screen through the dialog under a new name.
+  QString SaveAs(const QString& name) {
+    desk.saveAnswers.push_back(Path(name));
+    SaveFile(w->windowTitle(), true);
+    return Path(name);
+  }
+
+  // Where the number of sums stands: right after the date line, the last header text.
+  static int CountAt(const QByteArray& doc) {
+    const QByteArray date = DateSp.toUtf8();
+    return int(doc.indexOf(date) + date.size());
+  }
+
+  QTemporaryDir dir;
+};
+
+const QString kNotOurs =
+    "This doesn't look like an Riridezodavavi document.\nIt will not be opened.";
+const QString kNewer =
+    "Sorry, this document can only be opened by a newer version of Riridezodavavi.";
+
+}  // namespace
+
+TEST_F(DocumentWindowTest, SavingAnUntitledWorksheetAsksForAFileAndAddsTheExtension) {
+  MakeWorksheet(3, "Fractions test");
+  TextHasChanged = true;
+  UndMenuActive = 3;
+  SaveFile(w->windowTitle(), false);  // cancelled: nothing happens
+  EXPECT_EQ(desk.saveNames, QStringList{"Untitled.oqy"});
+  EXPECT_EQ(desk.saveFilters, QStringList{"Riridezodavavi document (*.oqy)"});
+  EXPECT_TRUE(TextHasChanged);
+  EXPECT_EQ(UndMenuActive, 3);
+  EXPECT_TRUE(Document.isEmpty());
+  EXPECT_EQ(w->windowTitle(), "Untitled");
+
+  desk.saveAnswers.push_back(Path("fractions"));
+  SaveFile(w->windowTitle(), false);
+  EXPECT_EQ(Document, Path("fractions.oqy"));
+  EXPECT_EQ(w->windowTitle(), "fractions.oqy");
+  EXPECT_FALSE(TextHasChanged);
+  EXPECT_EQ(UndMenuActive, 0);
+  EXPECT_EQ(FileBytes(Path("fractions.oqy")), EncodeDocument());
+  EXPECT_FALSE(QFile::exists(Path("fractions")));
+
+  // Save on a worksheet with a file writes without asking; Save As proposes the title as is.
+  Q[1] = "changed";
+  TextHasChanged = true;
+  SaveFile(w->windowTitle(), false);
+  EXPECT_EQ(desk.saveNames.size(), 2);
+  EXPECT_EQ(FileBytes(Path("fractions.oqy")), EncodeDocument());
+  SaveFile(w->windowTitle(), true);
+  EXPECT_EQ(desk.saveNames.last(), "fractions.oqy");
+  EXPECT_EQ(Document, Path("fractions.oqy")) << "a cancelled Save As keeps the file";
+}
+
+TEST_F(DocumentWindowTest, AFailedWriteSaysSoAndLeavesTheWorksheetUnsaved) {
+  MakeWorksheet(2, "Test");
+  const QString kept = SaveAs("kept.oqy");
+  const QByteArray onDisk = FileBytes(kept);
+  Q[2] = "an unsaved change";
+  TextHasChanged = true;
+  UndMenuActive = 2;
+
+  desk.saveAnswers.push_back(Path("no-such-folder/ws.oqy"));
+  SaveFile(w->windowTitle(), true);
+  ASSERT_EQ(desk.messages.size(), 1);
+  EXPECT_TRUE(desk.messages[0].startsWith("The worksheet could not be saved as \"ws.oqy\".\n"))
+      << desk.messages[0].toStdString();
+  EXPECT_EQ(Document, kept);
+  EXPECT_EQ(w->windowTitle(), "kept.oqy");
+  EXPECT_TRUE(TextHasChanged);
+  EXPECT_EQ(UndMenuActive, 2);
+  EXPECT_EQ(FileBytes(kept), onDisk);
+}
+
+TEST_F(DocumentWindowTest, OpeningReadsTheWorksheetIntoTheModelAndTheWindow) {
+  MakeWorksheet(3, "Algebra – revision ÷ π");
+  Q[2] = QString(100, QChar(0x2013));  // 300 bytes
+  Marks[1] = 2, MarksIndi[1] = "[2]";
+  const QString path = SaveAs("revision.oqy");
+  const QByteArray written = FileBytes(path);
+
+  // Another worksheet is open, with marks pending for its next sum and an undo waiting.
+  StartNewWS();
+  for (int i = 1; i <= 5; ++i) FillSum(i, 40 + i);
+  N = 5;
+  TextHasChanged = true;
+  UndMenuActive = 2;
+  w->MxMkField->clear();
+
+  Document2 = path;
+  OpenTheFile();
+  EXPECT_TRUE(desk.messages.isEmpty()) << desk.messages.join("|").toStdString();
+  EXPECT_EQ(N, 3);
+  EXPECT_EQ(Document, path);
+  EXPECT_EQ(w->windowTitle(), "revision.oqy");
+  EXPECT_EQ(w->WSTField->text(), "Algebra – revision ÷ π");
+  EXPECT_EQ(w->SchoolField->text(), "Riverside School");
+  EXPECT_EQ(w->MxMkField->text(), "20");
+  EXPECT_EQ(w->MxMkField->cursorPosition(), 2);
+  EXPECT_EQ(Q[2], QString(100, QChar(0x2013)));
+  EXPECT_EQ(Topic[5], 0) << "the old sums beyond the opened ones are cleared";
+  EXPECT_EQ(MxMarks, 20);
+  EXPECT_TRUE(w->MarksField->text().isEmpty());
+  EXPECT_EQ(w->EditField4->text(), "1");
+  EXPECT_EQ(NrOfQuestions, 1);
+  EXPECT_TRUE(w->DeleteButton->isEnabled());
+  EXPECT_TRUE(w->PrintButton->isEnabled());
+  EXPECT_TRUE(w->EditField1->isEnabled());
+  EXPECT_FALSE(w->ScrollBar1->isEnabled() && w->ScrollBar1->value() != 0);
+  EXPECT_EQ(w->RorWStaticText->text(),
+            "Print the worksheet or select a topic, then add a new sum or edit it.");
+  EXPECT_FALSE(TextHasChanged);
+  EXPECT_EQ(UndMenuActive, 0);
+
+  // The next paint copies the opened header into the model: saving again writes the same file.
+  CopyHeaderFields();
+  TotalMarks = 12;
+  EXPECT_EQ(EncodeDocument(), written);
+}
+
+// The marks field is often empty already when a document is opened, while slot N + 1 of the
+// opened worksheet may hold marks of the worksheet before: its handler must still run.
+TEST_F(DocumentWindowTest, OpeningLeavesNoMarksPendingFromTheWorksheetBefore) {
+  MakeWorksheet(3, "Three sums");
+  const QString path = SaveAs("three.oqy");
+  StartNewWS();
+  for (int i = 1; i <= 5; ++i) FillSum(i, 40 + i);
+  N = 5;
+  Marks[4] = 4, MarksIndi[4] = "[4]";  // sum 4's marks, kept when the sum is cleared
+  ASSERT_TRUE(w->MarksField->text().isEmpty());
+
+  Document2 = path;
+  OpenTheFile();
+  ASSERT_EQ(N, 3);
+  EXPECT_EQ(Marks[4], 0);
+  EXPECT_TRUE(MarksIndi[4].isEmpty());
+}
+
+TEST_F(DocumentWindowTest, RefusedDocumentsChangeNothing) {
+  MakeWorksheet(4, "Test");
+  const QByteArray good = EncodeDocument();
+  const QString current = SaveAs("current.oqy");
+  Q[1] = "unsaved";
+  TextHasChanged = true;
+  UndMenuActive = 3;
+  w->MarksField->setText("3");
+
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    QString message;
+  };
+  const Case cases[] = {
+      {"notes.txt", "Homework: page 12, sums 1 to 10.\n", kNotOurs},
+      {"newer.oqy", QByteArray(good).replace(15, 2, QByteArray("\x01\xAF", 2)), kNewer},
+      {"cut.oqy", good.left(good.size() - 3),
+       "This document is damaged: it ends in the middle of sum 4.\nIt will not be opened."},
+      {"negative.oqy", QByteArray(good).replace(CountAt(good), 2, QByteArray("\xFF\xFE", 2)),
+       "This document is damaged: its number of sums is negative.\nIt will not be opened."},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path(c.file), c.bytes);
+    const Screen before = Capture();
+    desk.messages.clear();
+    Document2 = Path(c.file);
+    OpenTheFile();
+    EXPECT_EQ(desk.messages, QStringList{c.message}) << c.file;
+    EXPECT_TRUE(Capture() == before) << c.file;
+    EXPECT_EQ(Document, current);
+    EXPECT_TRUE(TextHasChanged);
+    EXPECT_EQ(UndMenuActive, 3);
+  }
+
+  desk.messages.clear();
+  Document2 = Path("missing.oqy");
+  const Screen before = Capture();
+  OpenTheFile();
+  ASSERT_EQ(desk.messages.size(), 1);
+  EXPECT_TRUE(desk.messages[0].startsWith("The document \"missing.oqy\" could not be opened."));
+  EXPECT_TRUE(Capture() == before);
+}
+
+TEST_F(DocumentWindowTest, AStoredCountOf250OpensAFullWorksheet) {
+  MakeWorksheet(200, "Full");
+  QByteArray doc = EncodeDocument();
+  const int countAt = CountAt(doc);
+  ASSERT_EQ(doc.mid(countAt, 2), QByteArray("\x00\xC8", 2));
+  doc.replace(countAt, 2, QByteArray("\x00\xFA", 2));
+  WriteFile(Path("full.oqy"), doc + QByteArray(300, '\x05'));
+  StartNewWS();
+
+  Document2 = Path("full.oqy");
+  OpenTheFile();
+  EXPECT_TRUE(desk.messages.isEmpty());
+  EXPECT_EQ(N, 200);
+  EXPECT_EQ(w->RorWStaticText->text(), "Print the worksheet or select a topic and edit it.");
+}
+
+TEST_F(DocumentWindowTest, MutatedDocumentsOpenWholeOrNotAtAll) {
+  MakeWorksheet(5, "Mixed");
+  Q[3] = QString(150, QChar(0x03C0));
+  const QByteArray base = EncodeDocument();
+  StartNewWS();
+  MakeWorksheet(2, "On screen");
+  SaveAs("screen.oqy");
+  std::mt19937 rng(4242);
+  auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  int opened = 0;
+  for (int round = 0; round < 300; ++round) {
+    QByteArray doc = base;
+    for (int e = 0, edits = 1 + pick(3); e < edits && !doc.isEmpty(); ++e) {
+      if (pick(4) == 0)
+        doc.truncate(pick(doc.size()));
+      else
+        doc[pick(doc.size())] = char(pick(256));
+    }
+    WriteFile(Path("mutated.oqy"), doc);
+    const Screen before = Capture();
+    desk.messages.clear();
+    Document2 = Path("mutated.oqy");
+    OpenTheFile();
+    if (desk.messages.isEmpty()) {
+      ++opened;
+      ASSERT_EQ(Document, Path("mutated.oqy"));
+      ASSERT_GE(N, 0);
+      ASSERT_LE(N, 200);
+      for (int i = 1; i <= N; ++i) ASSERT_TRUE(Topic[i] >= 1 && Topic[i] <= 31);
+      // Back to the worksheet on screen for the next round.
+      Document2 = Path("screen.oqy");
+      OpenTheFile();
+      ASSERT_TRUE(desk.messages.isEmpty());
+    } else {
+      ASSERT_EQ(desk.messages.size(), 1);
+      ASSERT_TRUE(Capture() == before) << "round " << round;
+    }
+  }
+  EXPECT_GT(opened, 10);
+}
+
+TEST_F(DocumentWindowTest, NewWorksheetResetsModelHeaderAndControls) {
+  MakeWorksheet(5, "Old");
+  Marks[6] = 2, MarksIndi[6] = "[2]";  // pending for the next sum
+  Marks[9] = 3, MarksIndi[9] = "[3]";  // left above by deleted sums
+  SaveAs("old.oqy");
+  w->PopupMenu1->setCurrentIndex(5);
+  w->RadioButton2->click();
+  w->PopupMenu3->setCurrentIndex(4);
+  w->CheckBox6->setChecked(false);
+  w->MarksField->setText("2");
+  w->AddButton->setEnabled(true);
+  w->PrintButton->setEnabled(true);
+  w->DeleteButton->setEnabled(true);
+  UndMenuActive = 3;
+  TextHasChanged = true;
+  const int number = WSNumber;
+
+  StartNewWS();
+  EXPECT_EQ(WSNumber, number + 1);
+  EXPECT_EQ(N, 0);
+  EXPECT_EQ(Topic[1], 0);
+  EXPECT_EQ(Marks[6], 0) << "the pending marks go with the old worksheet";
+  EXPECT_TRUE(MarksIndi[6].isEmpty());
+  EXPECT_EQ(Marks[9], 3);
+  EXPECT_EQ(Marks[1], 0);
+  EXPECT_EQ(w->windowTitle(), "Untitled");
+  EXPECT_TRUE(Document.isEmpty());
+  EXPECT_FALSE(TextHasChanged);
+  EXPECT_EQ(UndMenuActive, 0);
+  EXPECT_EQ(yDocFirstLine, 48);
+  EXPECT_EQ(Level, 0);
+  EXPECT_EQ(w->WSTField->text(), "Algebra Worksheet #" + QString::number(number + 1));
+  EXPECT_EQ(w->SchoolField->text(), "");
+  EXPECT_EQ(w->InstrField->text(), "Do all the sums.");
+  EXPECT_EQ(w->NameSpField->text(), "Name: " + QString(65, '.'));
+  EXPECT_EQ(w->ClassSpField->text(), "Class: " + QString(30, '.'));
+  EXPECT_EQ(w->DateSpField->text(), "Date: " + QString(30, '.'));
+  EXPECT_EQ(w->MxMkField->text(), "");
+  EXPECT_EQ(w->MarksField->text(), "");
+  EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+  EXPECT_EQ(w->PopupMenu3->currentIndex(), 0);
+  EXPECT_TRUE(w->CheckBox6->isChecked());
+  EXPECT_FALSE(w->RadioButton2->isChecked());
+  EXPECT_TRUE(w->RadioButton2->isHidden());
+  for (QWidget* c : std::initializer_list<QWidget*>{w->AddButton, w->PrintButton,
+                                                    w->DeleteButton, w->EditField1})
+    EXPECT_FALSE(c->isEnabled());
+  EXPECT_TRUE(w->EditField4->isEnabled());
+  EXPECT_FALSE(w->ScrollBar1->isEnabled());
+  EXPECT_EQ(w->RorWStaticText->text(),
+            "To begin, enter the particulars and click to select a topic.");
+
+  StartNewWS();  // the topic menu is already on its first row: the status line is still reset
+  EXPECT_EQ(w->WSTField->text(), "Algebra Worksheet #" + QString::number(number + 2));
+  EXPECT_EQ(w->RorWStaticText->text(),
+            "To begin, enter the particulars and click to select a topic.");
+}
+
+TEST_F(DocumentWindowTest, CopyHeaderFieldsTrimsTheFieldsAndReadsTheMaximumMarks) {
+  w->WSTField->setText("   Term test  ");
+  w->SchoolField->setText(" Riverside ");
+  TotalMarks = 9;
+  w->MxMkField->setText("");
+  CopyHeaderFields();
+  EXPECT_EQ(WSTitle, "Term test");
+  EXPECT_EQ(School, "Riverside");
+  EXPECT_EQ(NameSp, "Name: " + QString(65, '.'));
+  EXPECT_EQ(MxMarks, 0);
+  EXPECT_EQ(TotalMarks, 0);
+  w->MxMkField->setText("12.5");
+  CopyHeaderFields();
+  EXPECT_EQ(MxMarks, 12.5);
+}
