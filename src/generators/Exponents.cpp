@@ -17,12 +17,13 @@ struct Exponent {
 };
 
 // The exponent at the start of the text after a "^". The question holds it as plain digits,
-// so it is read directly rather than through the locale's number reading.
+// so it is read directly rather than through the locale's number reading, and exactly the
+// digits that stand there are cut out.
 Exponent ReadExponent(const QString& after) {
   int digits = 0;
   while (digits < after.size() && after[digits].isDigit()) ++digits;
   const QString text = platform::CStr(after.left(digits).toInt());
-  return {text == "0" || text == "1" ? QString() : text, platform::Len(text)};
+  return {text == "0" || text == "1" ? QString() : text, digits};
 }
 
 // The text before an exponent, then the blanks that stand for it, then what follows its digits.

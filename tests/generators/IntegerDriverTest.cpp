@@ -173,16 +173,27 @@ TEST_F(IntegerDriver, AfterMaxSumAttemptsRepeatsNoSumIsMade) {
   EXPECT_TRUE(Module1::Q1[2].isEmpty()) << "no displayed text for a refused sum";
 }
 
+TEST_F(IntegerDriver, ReusedSlotShowsNoOldExponent) {
+  Module1::QPow1[201] = "2";
+  Module1::QPow2[201] = "3";
+  Run(2, 0, Product23x5(), 201);
+  EXPECT_EQ(Module1::Q[201], "-23 x 5");
+  EXPECT_TRUE(Module1::QPow1[201].isEmpty());
+  EXPECT_TRUE(Module1::QPow2[201].isEmpty());
+}
+
 TEST_F(IntegerDriver, UnknownTypeOfSumLeavesTheSlotUntouched) {
   for (int level : {0, 4, -1}) {
     SCOPED_TRACE(level);
     ClearWorksheet();
     Module1::Q[1] = "kept";
     Module1::Ans1[1] = "kept";
+    Module1::QPow1[1] = "2";
     SetSumResult(SumResult::Made);
     ASSERT_NO_THROW(Run(level, 0, Script()));  // no draw at all
     EXPECT_EQ(Module1::Q[1], "kept");
     EXPECT_EQ(Module1::Ans1[1], "kept");
+    EXPECT_EQ(Module1::QPow1[1], "2");
     EXPECT_TRUE(Module1::Q1[1].isEmpty());
     EXPECT_EQ(LastSumResult(), SumResult::NotMade);
   }

@@ -53,6 +53,10 @@ void GetSums1() {
     SetSumResult(SumResult::NotMade);
     return;
   }
+  // A question without powers leaves the exponent fields as they are, so they start empty: a
+  // slot used before (the replace window's candidate) must not show an old exponent.
+  Module1::QPow1[n].clear();
+  Module1::QPow2[n].clear();
   platform::Random random;
   const bool made = DrawNewSum(
       [&] {
