@@ -63,8 +63,7 @@ void StartNewWS() {
   for (QWidget* c : {static_cast<QWidget*>(w->AddButton), static_cast<QWidget*>(w->PrintButton),
                      static_cast<QWidget*>(w->DeleteButton), static_cast<QWidget*>(w->EditField1)})
     c->setEnabled(false);
-  QCheckBox* const boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3, w->CheckBox4,
-                              w->CheckBox5};
+  QCheckBox* const boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3, w->CheckBox4, w->CheckBox5};
   w->StaticText5->setVisible(false);
   for (QCheckBox* box : boxes) box->setVisible(false);
   for (QCheckBox* box : boxes) {
@@ -133,10 +132,9 @@ void SaveFile(const QString& name, bool saveAs) {
   if (path.isEmpty() || saveAs) {
     // The ending is tested regardless of letter case, so "Test.OQY" is not proposed as
     // "Test.OQY.oqy".
-    const QString proposed =
-        name.right(4).compare(QStringLiteral(".oqy"), Qt::CaseInsensitive) == 0
-            ? name
-            : name + QStringLiteral(".oqy");
+    const QString proposed = name.right(4).compare(QStringLiteral(".oqy"), Qt::CaseInsensitive) == 0
+                                 ? name
+                                 : name + QStringLiteral(".oqy");
     path = platform::desktop().SaveFileDialog(
         proposed, FileTypes::QtFilter(FileTypes::pRiridezodavaviDocument.Name));
     if (path.isEmpty()) return;  // cancelled: nothing is written and nothing changes

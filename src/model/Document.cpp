@@ -245,10 +245,10 @@ bool SaveDocumentFile(const QString& path, QString& error) {
 DocumentReadResult ReadDocumentFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return Refused(DocumentStatus::Unreadable,
-                   QStringLiteral("The document \"") + QFileInfo(path).fileName() +
-                       QStringLiteral("\" could not be opened.") + EndOfLine() +
-                       file.errorString());
+    return Refused(DocumentStatus::Unreadable, QStringLiteral("The document \"") +
+                                                   QFileInfo(path).fileName() +
+                                                   QStringLiteral("\" could not be opened.") +
+                                                   EndOfLine() + file.errorString());
   return DecodeDocument(&file);
 }
 

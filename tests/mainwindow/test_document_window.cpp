@@ -65,9 +65,9 @@ class DocumentWindowTest : public Window1Test {
   };
   Screen Capture() const {
     Screen s{CaptureModel(), {}, w->windowTitle()};
-    for (QLineEdit* f : {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField,
-                         w->ClassSpField, w->DateSpField, w->MxMkField, w->MarksField,
-                         w->EditField4})
+    for (QLineEdit* f :
+         {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField, w->ClassSpField,
+          w->DateSpField, w->MxMkField, w->MarksField, w->EditField4})
       s.texts << f->text();
     s.texts << w->RorWStaticText->text();
     return s;
@@ -357,8 +357,8 @@ TEST_F(DocumentWindowTest, NewWorksheetResetsModelHeaderAndControls) {
   EXPECT_TRUE(w->CheckBox6->isChecked());
   EXPECT_FALSE(w->RadioButton2->isChecked());
   EXPECT_TRUE(w->RadioButton2->isHidden());
-  for (QWidget* c : std::initializer_list<QWidget*>{w->AddButton, w->PrintButton,
-                                                    w->DeleteButton, w->EditField1})
+  for (QWidget* c : std::initializer_list<QWidget*>{w->AddButton, w->PrintButton, w->DeleteButton,
+                                                    w->EditField1})
     EXPECT_FALSE(c->isEnabled());
   EXPECT_TRUE(w->EditField4->isEnabled());
   EXPECT_FALSE(w->ScrollBar1->isEnabled());

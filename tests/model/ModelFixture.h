@@ -35,8 +35,8 @@ inline void FillSum(int slot, int seed, int topic = 1) {
     using T = std::decay_t<decltype(column[slot])>;
     ++k;
     if constexpr (std::is_same_v<T, QString>)
-      column[slot] = QString::fromLatin1(c.name) + QString::number(c.row) + u'#' +
-                     QString::number(seed);
+      column[slot] =
+          QString::fromLatin1(c.name) + QString::number(c.row) + u'#' + QString::number(seed);
     else if constexpr (std::is_same_v<T, int>)
       column[slot] = (seed * 131 + k * 17) % 20000 - 9000;
     else
@@ -52,9 +52,8 @@ using Value = std::variant<QString, int, double>;
 // Every column of one slot, in table order.
 inline std::vector<Value> SlotValues(int slot) {
   std::vector<Value> v;
-  Module1::ForEachSumColumn([&](auto& column, const Module1::SumColumn&) {
-    v.emplace_back(column[slot]);
-  });
+  Module1::ForEachSumColumn(
+      [&](auto& column, const Module1::SumColumn&) { v.emplace_back(column[slot]); });
   return v;
 }
 
@@ -71,9 +70,9 @@ struct ModelState {
 
 inline ModelState CaptureModel() {
   using namespace Module1;
-  ModelState s{N,      yDocFirstLine, UndMenuActive, MxMarks, TotalMarks, School,
-               WSTitle, Instructions, NameSp,        ClassSp, DateSp,     Document,
-               TextHasChanged, {}, {}};
+  ModelState s{N,      yDocFirstLine, UndMenuActive,  MxMarks, TotalMarks,
+               School, WSTitle,       Instructions,   NameSp,  ClassSp,
+               DateSp, Document,      TextHasChanged, {},      {}};
   for (int slot = 0; slot < kSlots; ++slot) s.slotValues.push_back(SlotValues(slot));
   s.qhFactor.assign(QHFactor.begin(), QHFactor.end());
   return s;

@@ -58,9 +58,8 @@ class DocumentTest : public ::testing::Test {
   }
 
   static QByteArray ExpectedHeader() {
-    return Text("Riridezodavavi") + I16(430) + Text(School) + Text(WSTitle) +
-           Text(Instructions) + Text(NameSp) + Text(ClassSp) + Text(DateSp) + I16(N) +
-           I16(yDocFirstLine);
+    return Text("Riridezodavavi") + I16(430) + Text(School) + Text(WSTitle) + Text(Instructions) +
+           Text(NameSp) + Text(ClassSp) + Text(DateSp) + I16(N) + I16(yDocFirstLine);
   }
 };
 
@@ -74,13 +73,15 @@ QString BytesOf(int n, const QString& unit) {
 
 TEST_F(DocumentTest, KnownWorksheetIsWrittenByteForByte) {
   MakeWorksheet(3);
-  Q[1] = BytesOf(300, "–");   // long text: the escape
-  Q1[1] = BytesOf(254, "÷");  // the longest classic text
+  Q[1] = BytesOf(300, "–");     // long text: the escape
+  Q1[1] = BytesOf(254, "÷");    // the longest classic text
   Ans1[2] = BytesOf(255, "π");  // the shortest escaped one
   Marks[2] = 0.1;
   const QByteArray doc = EncodeDocument();
 
-  EXPECT_EQ(doc.left(17), QByteArray("\x0E" "Riridezodavavi\x01\xAE", 17));
+  EXPECT_EQ(doc.left(17), QByteArray("\x0E"
+                                     "Riridezodavavi\x01\xAE",
+                                     17));
   QByteArray expected = ExpectedHeader();
   for (int i = 1; i <= 3; ++i) expected += ExpectedRecord(i);
   EXPECT_EQ(doc.toHex(' '), expected.toHex(' '));
@@ -105,7 +106,8 @@ TEST_F(DocumentTest, EveryStoredFieldSurvivesARoundTrip) {
   MarksIndi[1] = "[0.1]";
   dist1[2] = -1234;
   const auto before = CaptureModel();
-  std::vector<std::vector<Value>> sums(before.slotValues.begin() + 1, before.slotValues.begin() + 5);
+  std::vector<std::vector<Value>> sums(before.slotValues.begin() + 1,
+                                       before.slotValues.begin() + 5);
 
   const QByteArray doc = EncodeDocument();
   ResetModel();
@@ -197,8 +199,8 @@ TEST_F(DocumentTest, RefusedDocumentsAndTheirMessages) {
       {"an empty file", "", DocumentStatus::NotADocument, notOurs},
       {"first byte not 14", QByteArray(good).replace(0, 1, "\x0D"), DocumentStatus::NotADocument,
        notOurs},
-      {"one letter of the magic", QByteArray(good).replace(3, 1, "R"),
-       DocumentStatus::NotADocument, notOurs},
+      {"one letter of the magic", QByteArray(good).replace(3, 1, "R"), DocumentStatus::NotADocument,
+       notOurs},
       {"version 431", QByteArray(good).replace(15, 2, I16(431)), DocumentStatus::NewerVersion,
        newer},
       {"version cut off", good.left(16), DocumentStatus::Damaged, damaged("it ends too early")},
@@ -206,8 +208,8 @@ TEST_F(DocumentTest, RefusedDocumentsAndTheirMessages) {
       {"last record cut off", good.left(good.size() - 1), DocumentStatus::Damaged,
        damaged("it ends in the middle of sum 3")},
       {"a text running past the end",
-       good.left(good.size() - Text(xsign2[3]).size()) + char(200) + "abc",
-       DocumentStatus::Damaged, damaged("it ends in the middle of sum 3")},
+       good.left(good.size() - Text(xsign2[3]).size()) + char(200) + "abc", DocumentStatus::Damaged,
+       damaged("it ends in the middle of sum 3")},
       {"more sums stated than stored", withModel([] { N = 4; }).left(good.size()),
        DocumentStatus::Damaged, damaged("it ends in the middle of sum 4")},
       {"a negative count", withModel([] { N = -1; }), DocumentStatus::Damaged,
@@ -278,11 +280,21 @@ TEST_F(DocumentTest, MutatedDocumentsNeverCrashAndNeverHalfOpen) {
     const int edits = 1 + pick(4);
     for (int e = 0; e < edits; ++e) {
       switch (pick(5)) {
-        case 0: doc[pick(doc.size())] = char(pick(256)); break;
-        case 1: doc[pick(doc.size())] ^= char(1 << pick(8)); break;
-        case 2: doc.truncate(pick(doc.size() + 1)); break;
-        case 3: doc.remove(pick(doc.size()), 1 + pick(3)); break;
-        default: doc.insert(pick(doc.size() + 1), char(pick(256))); break;
+        case 0:
+          doc[pick(doc.size())] = char(pick(256));
+          break;
+        case 1:
+          doc[pick(doc.size())] ^= char(1 << pick(8));
+          break;
+        case 2:
+          doc.truncate(pick(doc.size() + 1));
+          break;
+        case 3:
+          doc.remove(pick(doc.size()), 1 + pick(3));
+          break;
+        default:
+          doc.insert(pick(doc.size() + 1), char(pick(256)));
+          break;
       }
       if (doc.isEmpty()) break;
     }

@@ -156,8 +156,7 @@ TEST(FileTypes, TheTwoTypesAndTheirDialogFilters) {
   EXPECT_EQ(FileTypes::pText.MacCreator, "????");
 
   EXPECT_EQ(FileTypes::QtFilter("Riridezodavavi document"), "Riridezodavavi document (*.oqy)");
-  const QString both =
-      "Riridezodavavi document (*.oqy);;text (*.ascii *.cpp *.text *.txt)";
+  const QString both = "Riridezodavavi document (*.oqy);;text (*.ascii *.cpp *.text *.txt)";
   EXPECT_EQ(FileTypes::QtFilter("Riridezodavavi document;text"), both);
   EXPECT_EQ(FileTypes::QtFilter("Riridezodavavi document;Text"), both);
 }
