@@ -17,6 +17,7 @@ void _Initialize() {
 
 QString QtFilter(const QString& typeNames) {
   // The platform has no type codes; the extensions alone tell the files apart.
+  if (pRiridezodavaviDocument.Name.isEmpty()) _Initialize();  // a dialog before start-up's
   QStringList filters;
   for (const QString& name : typeNames.split(u';', Qt::SkipEmptyParts)) {
     for (const FileType* type : {&pRiridezodavaviDocument, &pText}) {

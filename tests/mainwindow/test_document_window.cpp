@@ -182,7 +182,7 @@ TEST_F(DocumentWindowTest, OpeningReadsTheWorksheetIntoTheModelAndTheWindow) {
   EXPECT_TRUE(w->DeleteButton->isEnabled());
   EXPECT_TRUE(w->PrintButton->isEnabled());
   EXPECT_TRUE(w->EditField1->isEnabled());
-  EXPECT_FALSE(w->ScrollBar1->isEnabled() && w->ScrollBar1->value() != 0);
+  EXPECT_EQ(w->ScrollBar1->value(), 0);
   EXPECT_EQ(w->RorWStaticText->text(),
             "Print the worksheet or select a topic, then add a new sum or edit it.");
   EXPECT_FALSE(TextHasChanged);
@@ -194,15 +194,21 @@ TEST_F(DocumentWindowTest, OpeningReadsTheWorksheetIntoTheModelAndTheWindow) {
   EXPECT_EQ(EncodeDocument(), written);
 }
 
-// The marks field is often empty already when a document is opened, while slot N + 1 of the
-// opened worksheet may hold marks of the worksheet before: its handler must still run.
-TEST_F(DocumentWindowTest, OpeningLeavesNoMarksPendingFromTheWorksheetBefore) {
+// The reader leans on three handlers whose controls often keep their values: the answer-space
+// switch (layout recomputed for the opened sums), the marks field (often empty already, while
+// slot N + 1 of the opened worksheet may hold marks of the worksheet before) and the sums per
+// press. Each must run all the same.
+TEST_F(DocumentWindowTest, OpeningRunsTheHandlersOfControlsThatKeepTheirValues) {
   MakeWorksheet(3, "Three sums");
+  yDocFirstLine = -30;  // saved while scrolled
   const QString path = SaveAs("three.oqy");
   StartNewWS();
   for (int i = 1; i <= 5; ++i) FillSum(i, 40 + i);
   N = 5;
   Marks[4] = 4, MarksIndi[4] = "[4]";  // sum 4's marks, kept when the sum is cleared
+  NrOfQuestions = 3;
+  w->EditField4->setText("1");
+  NrOfQuestions = 3;
   ASSERT_TRUE(w->MarksField->text().isEmpty());
 
   Document2 = path;
@@ -210,6 +216,8 @@ TEST_F(DocumentWindowTest, OpeningLeavesNoMarksPendingFromTheWorksheetBefore) {
   ASSERT_EQ(N, 3);
   EXPECT_EQ(Marks[4], 0);
   EXPECT_TRUE(MarksIndi[4].isEmpty());
+  EXPECT_EQ(NrOfQuestions, 1);
+  EXPECT_EQ(yDocFirstLine, 48) << "the layout is recomputed from the top";
 }
 
 TEST_F(DocumentWindowTest, RefusedDocumentsChangeNothing) {
