@@ -114,19 +114,37 @@ bool HasDrawing(int code) { return code >= 1; }
 
 QString AnswerText(int code) {
   switch (code) {
-    case 1: case 15: case 16: case 17: return Answer(31);
-    case 18: return Answer(21);
-    case 2: case 9: return Answer(27);
-    case 3: case 4: return Answer(60);
-    case 5: return AnswerX(21);
+    case 1:
+    case 15:
+    case 16:
+    case 17:
+      return Answer(31);
+    case 18:
+      return Answer(21);
+    case 2:
+    case 9:
+      return Answer(27);
+    case 3:
+    case 4:
+      return Answer(60);
+    case 5:
+      return AnswerX(21);
     case 6:
       return QStringLiteral("Ans: x = ") + Dots(23) + QStringLiteral(" ; y = ") + Dots(23) +
              QStringLiteral("  ");
-    case 7: return AnswerX(50);
-    case 8: case 10: case 13: return Answer(40);
-    case 11: case 12: return Answer(23);
-    case 14: return Answer(52);
-    default: return code >= 19 ? Answer(60) : QString();
+    case 7:
+      return AnswerX(50);
+    case 8:
+    case 10:
+    case 13:
+      return Answer(40);
+    case 11:
+    case 12:
+      return Answer(23);
+    case 14:
+      return Answer(52);
+    default:
+      return code >= 19 ? Answer(60) : QString();
   }
 }
 
@@ -148,7 +166,11 @@ void DrawSum(platform::Graphics& g, int i, int x0, int y0, bool drawNumber, doub
   const auto instruction = [&](const QString& word) { Put(g, word, x0 + kInstructionX, base); };
 
   switch (code) {
-    case 1: case 15: case 16: case 17: case 18:
+    case 1:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
       instruction(code == 1 || code == 15 ? QStringLiteral("Evaluate ") : sd1[i]);
       // A polygon-angle question is a whole sentence and starts where the instruction would.
       Put(g, Q1[i], code == 18 ? x0 + kInstructionX : ex, base);
@@ -174,9 +196,11 @@ void DrawSum(platform::Graphics& g, int i, int x0, int y0, bool drawNumber, doub
     case 4:
       instruction(QStringLiteral("Factorise "));
       Put(g, Q[i], ex, base);
-      if (Module1::V1[i] == QStringLiteral("x")) Raised(g, QStringLiteral("2"), ex + Module1::dp1[i], y0);
+      if (Module1::V1[i] == QStringLiteral("x"))
+        Raised(g, QStringLiteral("2"), ex + Module1::dp1[i], y0);
       break;
-    case 5: case 9:
+    case 5:
+    case 9:
       instruction(QStringLiteral("Solve "));
       DrawEquationLine(g, i, code, ex, y0);
       break;

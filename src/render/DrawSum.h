@@ -8,10 +8,10 @@
 // all on the baseline y0 + 16; raised parts in Times 10 two pixels higher. The surface is entered
 // and left in Times 12 plain.
 
-#include "platform/Graphics.h"
-
 #include <QString>
 #include <optional>
+
+#include "platform/Graphics.h"
 
 namespace render {
 

@@ -39,8 +39,10 @@ void DrawFractionExpression(platform::Graphics& g, const QString& code, int x, i
 
   int p = 0;
   for (int k = 0; k < count; ++k) {
-    if (ops[k] == QStringLiteral(" x ")) SetFont(g, QStringLiteral("Geneva"), 10);
-    else SetTimes12(g);
+    if (ops[k] == QStringLiteral(" x "))
+      SetFont(g, QStringLiteral("Geneva"), 10);
+    else
+      SetTimes12(g);
     Put(g, ops[k], x + p, y0 + kBaseline);
     p += Px(g.StringWidth(ops[k])) + 1;
 

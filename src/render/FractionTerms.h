@@ -4,10 +4,10 @@
 // A fraction is a small numerator over a small denominator; the bar is the numerator's
 // underline, so a numerator narrower than its denominator is widened with blanks.
 
-#include "platform/Graphics.h"
-
 #include <QString>
 #include <functional>
+
+#include "platform/Graphics.h"
 
 namespace render {
 

@@ -1,11 +1,11 @@
 #include "render/Indices.h"
 
+#include <array>
+
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "render/SumLayout.h"
-
-#include <array>
 
 namespace render {
 namespace {
@@ -60,8 +60,10 @@ int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
   for (int j = 0; j < e.count; ++j) {
     const QString& o = e.ops[j];
     if (draw) {
-      if (o == kCross) SetFont(g, kGeneva, 10);
-      else SetFont(g, kTimes, 12);
+      if (o == kCross)
+        SetFont(g, kGeneva, 10);
+      else
+        SetFont(g, kTimes, 12);
       put(o, d, y0 + kBaseline);
       d = Px(d + g.StringWidth(o) + 1);
     } else {
@@ -98,7 +100,9 @@ void DrawIndices(platform::Graphics& g, const QString& text, int x, int y0) {
   Walk(g, text, x, y0, true);
 }
 
-int MeasureIndices(platform::Graphics& g, const QString& text) { return Walk(g, text, 0, 0, false); }
+int MeasureIndices(platform::Graphics& g, const QString& text) {
+  return Walk(g, text, 0, 0, false);
+}
 
 int MeasureIndices(const QString& text) {
   platform::MeasureGraphics m;

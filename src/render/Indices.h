@@ -2,9 +2,9 @@
 // Indices expressions: up to three terms joined by " x " or " ÷ ", each a base with raised
 // indices written after "^" in the text, powers of powers with brackets, e.g. "(a^2b^3)^4 ÷ a^-2".
 
-#include "platform/Graphics.h"
-
 #include <QString>
+
+#include "platform/Graphics.h"
 
 namespace render {
 

@@ -1,13 +1,13 @@
 #include "render/Preview.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "render/DrawSum.h"
 #include "render/Indices.h"
 #include "render/SumLayout.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace render {
 
@@ -43,7 +43,8 @@ MarksSummary SummarizeMarks() {
              QStringLiteral(" sums have no marks allocated, starting with No. ") +
              CStr(s.firstUnmarked) + QStringLiteral(".");
   }
-  if (s.total > 0) s.totalLabel = QStringLiteral("Total ") + CStr(s.total) + QStringLiteral(" Marks");
+  if (s.total > 0)
+    s.totalLabel = QStringLiteral("Total ") + CStr(s.total) + QStringLiteral(" Marks");
   s.capped = s.total;
   // The typed maximum replaces the total when it is smaller, or when some sums carry no marks;
   // a maximum above the total of a fully marked worksheet is not taken.
@@ -60,8 +61,10 @@ MarksSummary UpdateTotalMarks() {
 
 QString InstructionLine() {
   const int n = Module1::N;
-  if (n == 1) return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sum)");
-  if (n > 1) return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sums)");
+  if (n == 1)
+    return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sum)");
+  if (n > 1)
+    return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sums)");
   return Module1::Instructions;
 }
 
@@ -72,7 +75,11 @@ int MeasureSumWidth(platform::Graphics& g, int k, bool measureIndices) {
   const auto width = [&g](const QString& s) { return Px(g.StringWidth(s)); };
   int w = 0;
   switch (Topic[k]) {
-    case 1: case 2: case 15: case 16: case 17:
+    case 1:
+    case 2:
+    case 15:
+    case 16:
+    case 17:
     case 12:  // a decimal sum shows its Q1, so it is measured by it
       w = width(Q1[k]);
       break;
@@ -198,7 +205,8 @@ void PaintPreview(platform::Graphics& g, const PreviewInput& in, PreviewResult& 
   Put(g, WSTitle, kNumberX, y + 20);
   SetTimes12(g);
   if (in.answerSpaces && TotalMarks > 0) {
-    const QString maximum = QStringLiteral("Maximum ") + CStr(TotalMarks) + QStringLiteral(" Marks");
+    const QString maximum =
+        QStringLiteral("Maximum ") + CStr(TotalMarks) + QStringLiteral(" Marks");
     g.DrawString(maximum, kRightLimit - Px(g.StringWidth(maximum)), y + 20);
   }
   Put(g, NameSp, kNumberX, y + 52);
@@ -211,8 +219,10 @@ void PaintPreview(platform::Graphics& g, const PreviewInput& in, PreviewResult& 
 
   LayoutSums(g, in.answerSpaces, in.canvasWidth - kWordWrapMargin);
 
-  if (N >= kMaxSums) out.addControls = AddControls::Disable;
-  else if (in.typeSelected) out.addControls = AddControls::Enable;
+  if (N >= kMaxSums)
+    out.addControls = AddControls::Disable;
+  else if (in.typeSelected)
+    out.addControls = AddControls::Enable;
 }
 
 }  // namespace render

@@ -8,9 +8,9 @@
 // saving, printing and the scroll metrics can call themselves, so nothing depends on a paint
 // having happened.
 
-#include "platform/Graphics.h"
-
 #include <QString>
+
+#include "platform/Graphics.h"
 
 namespace render {
 
@@ -19,12 +19,12 @@ inline constexpr int kHeaderHeight = 92;  // the first row starts this far below
 
 // --- Marks ---
 struct MarksSummary {
-  double total = 0;        // the sums' marks added up (uncapped)
-  int unmarked = 0;        // sums whose marks are 0
-  int firstUnmarked = 0;   // the lowest-numbered of them
-  double capped = 0;       // the worksheet's total after the maximum-marks cap
-  QString note;            // the red note beside the preview, "" for none
-  QString totalLabel;      // "Total N Marks", "" when the sums carry no marks
+  double total = 0;       // the sums' marks added up (uncapped)
+  int unmarked = 0;       // sums whose marks are 0
+  int firstUnmarked = 0;  // the lowest-numbered of them
+  double capped = 0;      // the worksheet's total after the maximum-marks cap
+  QString note;           // the red note beside the preview, "" for none
+  QString totalLabel;     // "Total N Marks", "" when the sums carry no marks
 };
 // From Module1::N, Marks and MxMarks (the maximum as last copied from its field).
 MarksSummary SummarizeMarks();
@@ -66,8 +66,8 @@ struct PreviewInput {
 enum class AddControls { Unchanged, Enable, Disable };
 
 struct PreviewResult {
-  QString note;            // the red note beside the preview ("" empties it)
-  QString maxMarksText;    // "Total N Marks" or ""
+  QString note;                      // the red note beside the preview ("" empties it)
+  QString maxMarksText;              // "Total N Marks" or ""
   bool focusQuestionNumber = false;  // a new note appeared: move the focus to the edit panel once
   AddControls addControls = AddControls::Unchanged;  // Add button and sums-per-press field
 };

@@ -2,20 +2,20 @@
 // Shared geometry and text-state helpers of the worksheet drawing. Every sum is laid out from an
 // origin (x0, y0): y0 is the top of the sum's row, x0 the left edge of its column.
 
+#include <QString>
+
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 
-#include <QString>
-
 namespace render {
 
-inline constexpr int kNumberX = 48;       // the sum's number, "7. "
-inline constexpr int kInstructionX = 76;  // the instruction word, word-problem text
-inline constexpr int kExpressionX = 126;  // the expression
-inline constexpr int kBaseline = 16;      // question baseline below the row's top
-inline constexpr int kRaised = 14;        // baseline of raised parts (exponents, squares)
-inline constexpr int kRightColumn = 254;  // x offset of the compact layout's right column
-inline constexpr int kAnswerRight = 550;  // the answer line ends here, whatever the column
+inline constexpr int kNumberX = 48;          // the sum's number, "7. "
+inline constexpr int kInstructionX = 76;     // the instruction word, word-problem text
+inline constexpr int kExpressionX = 126;     // the expression
+inline constexpr int kBaseline = 16;         // question baseline below the row's top
+inline constexpr int kRaised = 14;           // baseline of raised parts (exponents, squares)
+inline constexpr int kRightColumn = 254;     // x offset of the compact layout's right column
+inline constexpr int kAnswerRight = 550;     // the answer line ends here, whatever the column
 inline constexpr int kWordWrapMargin = 106;  // word problems wrap at the canvas width less this
 inline constexpr int kPreviewWidth = 580;    // the preview canvas's fixed width
 inline constexpr int kWordWrap = kPreviewWidth - kWordWrapMargin;  // 474
@@ -25,7 +25,8 @@ inline int Px(double v) { return platform::ToInt(v); }
 
 // Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
 // draws in bold, and underlines are switched on only around a fraction's numerator.
-inline void SetFont(platform::Graphics& g, const QString& family, double size, bool italic = false) {
+inline void SetFont(platform::Graphics& g, const QString& family, double size,
+                    bool italic = false) {
   g.TextFont = family;
   g.TextSize = size;
   g.Italic = italic;

@@ -3,11 +3,11 @@
 // marks as "^2" and "^3" drawn as small raised digits right after the word they belong to, also
 // when that word lies on a later line of the wrapped text.
 
-#include "platform/Graphics.h"
-#include "render/SumLayout.h"
-
 #include <QString>
 #include <functional>
+
+#include "platform/Graphics.h"
+#include "render/SumLayout.h"
 
 namespace render {
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "model/ModelOps.h"
 #include "model/Module1.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "render/SumLayout.h"
-
-#include <QString>
 
 namespace render_test {
 

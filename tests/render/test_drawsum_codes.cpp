@@ -1,10 +1,10 @@
 // One sum of every layout code drawn by DrawSum: number, instruction word, expression, answer
 // line with its marks, and the surface's text state afterwards.
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "render/DrawSum.h"
-
-#include <functional>
 
 namespace render_test {
 namespace {
@@ -27,33 +27,65 @@ std::vector<CodeCase> Cases() {
   std::vector<CodeCase> cases = {
       {1, "Evaluate ", "–3 + 4 x (–2)", 126, "Ans: " + Dots(31) + "  ",
        [](int i) { Q1[i] = "–3 + 4 x (–2)"; }},
-      {2, "Simplify ", "3a + 2ab", 126, "Ans: " + Dots(27) + "  ", [](int i) { Q1[i] = "3a + 2ab"; }},
+      {2, "Simplify ", "3a + 2ab", 126, "Ans: " + Dots(27) + "  ",
+       [](int i) { Q1[i] = "3a + 2ab"; }},
       {3, "Expand ", "(x + 3)(x – 2)", 126, "Ans: " + Dots(60) + "  ",
        [](int i) { Q[i] = "(x + 3)(x – 2)"; }},
       {4, "Factorise ", "x   + 5x + 6", 126, "Ans: " + Dots(60) + "  ",
-       [](int i) { Q[i] = "x   + 5x + 6"; V1[i] = "x"; }},
+       [](int i) {
+         Q[i] = "x   + 5x + 6";
+         V1[i] = "x";
+       }},
       {5, "Solve ", "3x + 4 = 19", 126, "Ans: x = " + Dots(21) + "  ",
        [](int i) { Q[i] = "3x + 4 = 19"; }},
       {6, "Solve ", "2x + y = 7", 126, "Ans: x = " + Dots(23) + " ; y = " + Dots(23) + "  ",
-       [](int i) { Q[i] = "2x + y = 7"; Q1[i] = "x – y = 2"; }},
+       [](int i) {
+         Q[i] = "2x + y = 7";
+         Q1[i] = "x – y = 2";
+       }},
       {7, "Solve ", "x   – 5x + 6 = 0", 126, "Ans: x = " + Dots(50) + "  ",
        [](int i) { Q[i] = "x   – 5x + 6 = 0"; }},
-      {8, "Simplify ", "a", 127, "Ans: " + Dots(40) + "  ", [](int i) { Q1[i] = Q[i] = "a^5 x a^3"; }},
+      {8, "Simplify ", "a", 127, "Ans: " + Dots(40) + "  ",
+       [](int i) { Q1[i] = Q[i] = "a^5 x a^3"; }},
       {9, "Solve ", "2x + 3 > 7", 126, "Ans: " + Dots(27) + "  ",
-       [](int i) { Q[i] = "2x + 3 > 7"; sd1[i] = ">"; }},
+       [](int i) {
+         Q[i] = "2x + 3 > 7";
+         sd1[i] = ">";
+       }},
       {10, "Simplify ", "  +", 126 + W("  3  ", "Times", 9), "Ans: " + Dots(40) + "  ",
-       [](int i) { Af1[i] = "  3  "; Af2[i] = "x + 1"; Q[i] = "+"; Cf1[i] = "  2  "; Cf2[i] = "x – 1"; }},
-      {11, "Evaluate ", "1", 127, "Ans: " + Dots(23) + "  ", [](int i) { Q1[i] = Q[i] = "1/1/2 + /3/4"; }},
-      {12, "Evaluate ", "3.25 + 1.4", 126, "Ans: " + Dots(23) + "  ", [](int i) { Q1[i] = "3.25 + 1.4"; }},
+       [](int i) {
+         Af1[i] = "  3  ";
+         Af2[i] = "x + 1";
+         Q[i] = "+";
+         Cf1[i] = "  2  ";
+         Cf2[i] = "x – 1";
+       }},
+      {11, "Evaluate ", "1", 127, "Ans: " + Dots(23) + "  ",
+       [](int i) { Q1[i] = Q[i] = "1/1/2 + /3/4"; }},
+      {12, "Evaluate ", "3.25 + 1.4", 126, "Ans: " + Dots(23) + "  ",
+       [](int i) { Q1[i] = "3.25 + 1.4"; }},
       {13, "Round off ", " 12 345 correct to 3 sig. fig.", 126, "Ans: " + Dots(40) + "  ",
-       [](int i) { Q[i] = "12 345"; Q1[i] = "3"; }},
+       [](int i) {
+         Q[i] = "12 345";
+         Q1[i] = "3";
+       }},
       {14, "Express ", "45 000", 126, "Ans: " + Dots(52) + "  ",
-       [](int i) { Q[i] = "45 000"; sd1[i] = " in Std. Form."; }},
-      {15, "Evaluate ", "24 ÷ 6 + 2", 126, "Ans: " + Dots(31) + "  ", [](int i) { Q1[i] = "24 ÷ 6 + 2"; }},
+       [](int i) {
+         Q[i] = "45 000";
+         sd1[i] = " in Std. Form.";
+       }},
+      {15, "Evaluate ", "24 ÷ 6 + 2", 126, "Ans: " + Dots(31) + "  ",
+       [](int i) { Q1[i] = "24 ÷ 6 + 2"; }},
       {16, "Divide", "$60 in the ratio 2 : 3", 126, "Ans: " + Dots(31) + "  ",
-       [](int i) { sd1[i] = "Divide"; Q1[i] = "$60 in the ratio 2 : 3"; }},
+       [](int i) {
+         sd1[i] = "Divide";
+         Q1[i] = "$60 in the ratio 2 : 3";
+       }},
       {17, "Increase", "80 by 15%", 126, "Ans: " + Dots(31) + "  ",
-       [](int i) { sd1[i] = "Increase"; Q1[i] = "80 by 15%"; }},
+       [](int i) {
+         sd1[i] = "Increase";
+         Q1[i] = "80 by 15%";
+       }},
       {18, "", "Find the size of each interior angle of a regular hexagon.", 76,
        "Ans: " + Dots(21) + "  ",
        [](int i) { Q1[i] = "Find the size of each interior angle of a regular hexagon."; }},

@@ -2,11 +2,11 @@
 // text with raised squares and cubes, and the last-line width that places them).
 
 #include "RenderFixture.h"
+#include "platform/Text.h"
 #include "render/DrawSum.h"
 #include "render/Indices.h"
 #include "render/Preview.h"
 #include "render/WordProblem.h"
-#include "platform/Text.h"
 
 namespace render_test {
 namespace {
@@ -47,7 +47,7 @@ TEST(Indices, WalkOfPartsTable) {
       {"a^-2", {"a", "-2"}, {"-2"}},
       {"(a^2b^3)^4", {"(a", "2", "b", "3", ")", "4"}, {"2", "3", "4"}},
       {"(a^2b^3c^4)^5^9", {"(a", "2", "b", "3", "c", "4", ")", "5"}, {"2", "3", "4", "5"}},
-      {"a^b", {"a"}, {}},   // an index that is no number raises nothing, drawn from its 2nd char
+      {"a^b", {"a"}, {}},  // an index that is no number raises nothing, drawn from its 2nd char
       {"a^bc", {"a", "c"}, {}},
       {"^3", {"3"}, {"3"}},
       {"abc", {"abc"}, {}},

@@ -1,12 +1,12 @@
 // The preview painted for real on an image: the page's ink lands where the layout says.
 // Set RENDER_PREVIEW_PNG to a file name to keep the picture for a look.
 
+#include <QImage>
+#include <QPainter>
+
 #include "RenderFixture.h"
 #include "render/DrawSum.h"
 #include "render/Preview.h"
-
-#include <QImage>
-#include <QPainter>
 
 namespace render_test {
 namespace {
@@ -49,9 +49,10 @@ class PreviewImage : public RenderTest {
     QPow2[i] = "-3";
     sd1[i] = " (Ans. in Std. Form).";
     i = AddSum(23, 5);
-    Q[i] = "A rectangular field measures 120 m by 85 m. A path 2 m wide runs round the "
-           "inside of the field. Find the area of the path in m^2 and the cost of gravelling "
-           "it at $3 per m^2.";
+    Q[i] =
+        "A rectangular field measures 120 m by 85 m. A path 2 m wide runs round the "
+        "inside of the field. Find the area of the path in m^2 and the cost of gravelling "
+        "it at $3 per m^2.";
     QHeight1[i] = 3 * 14 + 16;
     QHeight2[i] = 48;
     MxMarks = 0;
@@ -83,10 +84,10 @@ TEST_F(PreviewImage, InkEndsAtTheAnswerLinesRightEdge) {
         if (qGray(image.pixel(xx, yy)) < 128) return true;
     return false;
   };
-  EXPECT_TRUE(inkIn(535, 550, y - 10, y + 2));  // "]" of the marks label
-  EXPECT_FALSE(inkIn(552, 579, 0, height - 1));   // nothing right of the answer lines
-  EXPECT_TRUE(inkIn(48, 60, 148, 158));            // "1. "
-  EXPECT_FALSE(inkIn(0, 40, 0, height - 1));       // the left margin stays blank
+  EXPECT_TRUE(inkIn(535, 550, y - 10, y + 2));   // "]" of the marks label
+  EXPECT_FALSE(inkIn(552, 579, 0, height - 1));  // nothing right of the answer lines
+  EXPECT_TRUE(inkIn(48, 60, 148, 158));          // "1. "
+  EXPECT_FALSE(inkIn(0, 40, 0, height - 1));     // the left margin stays blank
 }
 
 }  // namespace

@@ -126,18 +126,27 @@ struct MarksCase {
   double maximum;
   QString note;
   QString label;
-  double total;        // TotalMarks after the paint
+  double total;         // TotalMarks after the paint
   QString maximumLine;  // drawn on the title's baseline, "" for none
 };
 
 TEST_F(PreviewPaint, MarksTotalNotesAndMaximum) {
   const MarksCase cases[] = {
       {"empty worksheet", {}, 0, "", "", 0, ""},
-      {"two of three unmarked", {0, 3, 0}, 0,
-       "Note: 2 sums have no marks allocated, starting with No. 1.", "Total 3 Marks", 3,
+      {"two of three unmarked",
+       {0, 3, 0},
+       0,
+       "Note: 2 sums have no marks allocated, starting with No. 1.",
+       "Total 3 Marks",
+       3,
        "Maximum 3 Marks"},
-      {"only the last unmarked", {2, 2, 2, 2, 0}, 0,
-       "Note: No marks allocated to Question Number 5.", "Total 8 Marks", 8, "Maximum 8 Marks"},
+      {"only the last unmarked",
+       {2, 2, 2, 2, 0},
+       0,
+       "Note: No marks allocated to Question Number 5.",
+       "Total 8 Marks",
+       8,
+       "Maximum 8 Marks"},
       {"none marked, maximum 50", {0, 0}, 50, "", "", 50, "Maximum 50 Marks"},
       {"fully marked, maximum above", {20, 20}, 50, "", "Total 40 Marks", 40, "Maximum 40 Marks"},
       {"fully marked, maximum below", {20, 20}, 30, "", "Total 40 Marks", 30, "Maximum 30 Marks"},
@@ -275,9 +284,9 @@ TEST_F(PreviewPaint, RightColumnSumIsDrawn254PixelsFurtherRight) {
 
 TEST_F(PreviewPaint, RowFactorsNeedNoPaint) {
   // Widths from real texts: two narrow sums, a wide one, a pair of equations, narrow ones.
-  const QStringList texts = {"3 + 4", "5 x 6",
-                             "(–12 + 7) x 3 – 45 ÷ (–9) + 8 x (–2) – 17 + 6 x 4 – 11", "",
-                             "2 – 9", "8 ÷ 2", "1 + 1"};
+  const QStringList texts = {
+      "3 + 4", "5 x 6", "(–12 + 7) x 3 – 45 ÷ (–9) + 8 x (–2) – 17 + 6 x 4 – 11", "", "2 – 9",
+      "8 ÷ 2", "1 + 1"};
   for (const QString& t : texts) {
     if (t.isEmpty()) {
       const int i = AddSum(6);
@@ -305,8 +314,10 @@ TEST_F(PreviewPaint, RowFactorsNeedNoPaint) {
     // Some sums shared a row in the compact layout; in the other every sum has its own.
     int rows = 0;
     for (int i = 1; i <= Module1::N; ++i) rows += Module1::QHFactor[i];
-    if (answerSpaces) EXPECT_EQ(rows, Module1::N);
-    else EXPECT_LT(rows, Module1::N);
+    if (answerSpaces)
+      EXPECT_EQ(rows, Module1::N);
+    else
+      EXPECT_LT(rows, Module1::N);
   }
 }
 

@@ -2,9 +2,9 @@
 // fractions whose bar is the numerator's underline.
 
 #include "RenderFixture.h"
+#include "platform/Text.h"
 #include "render/DrawSum.h"
 #include "render/FractionTerms.h"
-#include "platform/Text.h"
 
 namespace render_test {
 namespace {
@@ -98,9 +98,7 @@ TEST_F(RaisedParts, InequalitySignsFromTwoGlyphs) {
     QString q, sd1, glyph;
     bool twoGlyphs;
   } cases[] = {
-      {"2x + 1 # 7", "#", "<", true},
-      {"# 3x", "#", "<", true},
-      {"5 – x ^ 2", "^", ">", true},
+      {"2x + 1 # 7", "#", "<", true}, {"# 3x", "#", "<", true}, {"5 – x ^ 2", "^", ">", true},
       {"x ^ 2 # 9", "#", "<", true},  // one sign only, at the marker sd1 names
       {"2x < 8", "<", "", false},
   };
