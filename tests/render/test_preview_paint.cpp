@@ -269,6 +269,29 @@ TEST_F(PreviewPaint, CompactLayoutTallLeftPairSetsItsRow) {
   EXPECT_EQ(One(g, "3. ").y, 140 + 36 + 16);
 }
 
+TEST_F(PreviewPaint, CompactRowWithAPairOfEquationsIs36High) {
+  // (left code, right code): a row holding a pair of equations on either side is 34 + 2 high.
+  const std::pair<int, int> rows[] = {{6, 1}, {1, 6}, {6, 6}, {1, 1}};
+  for (const auto& [left, right] : rows) {
+    SCOPED_TRACE(std::to_string(left) + " beside " + std::to_string(right));
+    SetUp();
+    for (int code : {left, right}) {
+      const int i = AddSum(code);
+      Module1::Q[i] = "x + y = 5";
+      Module1::Q1[i] = code == 6 ? "x – y = 1" : "4 + 5";
+    }
+    AddSumOfWidth(300);
+    platform::RecordingGraphics g;
+    Paint(g, false);
+    ASSERT_EQ(One(g, "2. ").x, 302);
+    const bool tall = left == 6 || right == 6;
+    EXPECT_EQ(One(g, "3. ").y, 140 + (tall ? 36 : 24) + 16);
+    // One sum of the row sets its height: the tall one when the pair is on the left.
+    EXPECT_EQ(Module1::QHFactor[1] + Module1::QHFactor[2], 1);
+    EXPECT_EQ(Module1::QHFactor[1], left == 6 && right != 6 ? 1 : 0);
+  }
+}
+
 TEST_F(PreviewPaint, RightColumnSumIsDrawn254PixelsFurtherRight) {
   AddSumOfWidth(40);
   const int i = AddSum(2);
