@@ -1,0 +1,264 @@
+// The whole print run into a real PDF through a desktop that answers the print dialog, read back
+// with poppler's pdftotext and pdfinfo.
+
+#include "test_print_fixture.h"
+
+#include "platform/Desktop.h"
+#include "platform/Random.h"
+#include "render/PrintRun.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace print_test {
+namespace {
+
+// Confirms (or cancels) the print dialog as a user would: output to a PDF file, with the copies,
+// page range and paper chosen in the dialog.
+class PdfDesktop : public platform::ScriptedDesktop {
+ public:
+  QString file;
+  bool accept = true;
+  int copies = 1;
+  int from = 0, to = 0;  // 0: all pages
+  QPageSize::PageSizeId paper = QPageSize::Letter;
+
+  bool PrintDialog(QPrinter& printer) override {
+    dialogs << QStringLiteral("print");
+    if (!accept) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(paper));
+    printer.setCopyCount(copies);
+    if (from > 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(from, to);
+    }
+    return true;
+  }
+};
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of every page, in reading order.
+QStringList PageTexts(const QString& pdf) {
+  QStringList pages = RunTool(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                          .split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+int PageCount(const QString& pdf) {
+  const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+  return re.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+struct Word {
+  QString text;
+  double x, y;
+  int page;
+};
+// Every word with its box's top left corner, from pdftotext -bbox.
+std::vector<Word> Words(const QString& pdf) {
+  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  std::vector<Word> out;
+  int page = -1;
+  const QRegularExpression re(
+      QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      ++page;
+      continue;
+    }
+    out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble(), page});
+  }
+  return out;
+}
+
+const Word* FindWord(const std::vector<Word>& words, const QString& text) {
+  for (const Word& w : words)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+class PrintPdfTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    desktop.file = dir.filePath(QStringLiteral("worksheet.pdf"));
+  }
+  // n integer sums whose answers are "R1", "R2", ... so that the key shows which is which.
+  static void AddSums(int n) {
+    for (int k = 0; k < n; ++k) {
+      const int i = AddInteger(QStringLiteral("12 + ") + platform::Str(k), 2);
+      Module1::Ans1[i] = QStringLiteral("R") + platform::Str(i);
+    }
+  }
+  bool Print(bool answerKey = true) {
+    platform::ScopedDesktop scoped(&desktop);
+    render::PrintRequest request;
+    request.answerKey = answerKey;
+    return render::PrintWorksheet(request);
+  }
+  QTemporaryDir dir;
+  PdfDesktop desktop;
+};
+
+QRegularExpression FooterPattern() {
+  const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+  return QRegularExpression(QStringLiteral("Riridezodavavi: ") + QRegularExpression::escape(date) +
+                            QStringLiteral(" [A-Z]\\d{1,3}"));
+}
+
+TEST_F(PrintPdfTest, PrintsNumberedQuestionPagesThenTheAnswerKeyWithOneStamp) {
+  AddSums(40);
+  Module1::UndMenuActive = 3;
+  ASSERT_TRUE(Print());
+  EXPECT_EQ(Module1::UndMenuActive, 0);  // Undo has nothing left to undo
+  EXPECT_EQ(desktop.dialogs, QStringList{QStringLiteral("print")});
+
+  // The same job on a recording surface tells how many pages the layout makes.
+  render::PrintJob job = Job(612, 792, true, true);
+  platform::RecordingGraphics rec(612, 792);
+  const int expectedPages = render::PrintPages(rec, job);
+  ASSERT_GE(expectedPages, 3);
+
+  const QStringList pages = PageTexts(desktop.file);
+  EXPECT_EQ(PageCount(desktop.file), expectedPages);
+  ASSERT_EQ(pages.size(), expectedPages);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Answer every question. (Total: 40 Sums)")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Maximum 80 Marks")));
+  for (int p = 1; p < pages.size(); ++p)
+    EXPECT_TRUE(pages[p].contains(QStringLiteral("Page ") + platform::Str(p + 1))) << p + 1;
+  const QRegularExpression footer = FooterPattern();
+  const QString stamp = footer.match(pages[0]).captured(0);
+  ASSERT_FALSE(stamp.isEmpty()) << pages[0].toStdString();
+  for (const QString& page : pages) EXPECT_TRUE(page.contains(stamp));
+  EXPECT_TRUE(pages.last().contains(QStringLiteral("Worksheet 1 - Answers")));
+
+  // The key: three columns 166 apart, rows 16 apart.
+  const auto words = Words(desktop.file);
+  const Word* r1 = FindWord(words, QStringLiteral("R1"));
+  const Word* r2 = FindWord(words, QStringLiteral("R2"));
+  const Word* r3 = FindWord(words, QStringLiteral("R3"));
+  const Word* r4 = FindWord(words, QStringLiteral("R4"));
+  ASSERT_TRUE(r1 && r2 && r3 && r4);
+  EXPECT_NEAR(r1->x, 76, 0.5);
+  EXPECT_NEAR(r2->x - r1->x, 166, 0.5);
+  EXPECT_NEAR(r3->x - r1->x, 332, 0.5);
+  EXPECT_NEAR(r2->y, r1->y, 0.5);
+  EXPECT_NEAR(r4->y - r1->y, 16, 0.5);
+  EXPECT_NEAR(r4->x, r1->x, 0.5);
+}
+
+TEST_F(PrintPdfTest, APageRangePrintsOnlyItsPages) {
+  AddSums(40);
+  render::PrintJob job = Job(612, 792, true, true);
+  platform::RecordingGraphics rec(612, 792);
+  const int all = render::PrintPages(rec, job);
+  const struct {
+    int from, to;
+  } ranges[] = {{2, 2}, {1, 1}, {2, all}, {all, all}};
+  for (const auto& r : ranges) {
+    desktop.from = r.from;
+    desktop.to = r.to;
+    QFile::remove(desktop.file);
+    ASSERT_TRUE(Print());
+    const QStringList pages = PageTexts(desktop.file);
+    SCOPED_TRACE(r.from * 100 + r.to);
+    ASSERT_EQ(pages.size(), r.to - r.from + 1);
+    for (int p = r.from; p <= r.to; ++p) {
+      const QString& text = pages[p - r.from];
+      if (p == 1) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Hillside School")));
+      } else {
+        EXPECT_TRUE(text.contains(QStringLiteral("Page ") + platform::Str(p)));
+        EXPECT_FALSE(text.contains(QStringLiteral("Hillside School")));
+      }
+    }
+  }
+}
+
+TEST_F(PrintPdfTest, CopiesAreDrawnOnceEachWithTheSameStamp) {
+  AddSums(3);
+  desktop.copies = 2;
+  ASSERT_TRUE(Print());
+  const QStringList pages = PageTexts(desktop.file);
+  ASSERT_EQ(pages.size(), 4);  // question page and answer page, twice
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("Hillside School")));
+  EXPECT_TRUE(pages[3].contains(QStringLiteral("Page 2")));
+  const QString stamp = FooterPattern().match(pages[0]).captured(0);
+  ASSERT_FALSE(stamp.isEmpty());
+  for (const QString& page : pages) EXPECT_TRUE(page.contains(stamp));
+}
+
+TEST_F(PrintPdfTest, TheFooterStampIsDrawnAnewForEveryRun) {
+  AddSums(1);
+  platform::ScriptedRandom draws({platform::Draw::Range(65, 90, 81), platform::Draw::Range(1, 999, 7),
+                                  platform::Draw::Range(65, 90, 66), platform::Draw::Range(1, 999, 512)});
+  platform::ScopedRandomSource scoped(&draws);
+  ASSERT_TRUE(Print(false));
+  const QStringList first = PageTexts(desktop.file);
+  ASSERT_TRUE(Print(false));
+  const QStringList second = PageTexts(desktop.file);
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_TRUE(first[0].contains(QStringLiteral(" Q7")));
+  EXPECT_TRUE(second[0].contains(QStringLiteral(" B512")));
+  EXPECT_EQ(draws.Remaining(), 0u);
+}
+
+TEST_F(PrintPdfTest, ThePaperIsTheOneChosenInTheDialogOrThePageSetup) {
+  AddSums(2);
+  desktop.paper = QPageSize::A5;
+  ASSERT_TRUE(Print(false));
+  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {desktop.file}).contains(QStringLiteral("(A5)")));
+  // The footer stands 36 above the foot of the page the dialog chose (A5: 595 high).
+  const Word* stampWord = FindWord(Words(desktop.file), QStringLiteral("Riridezodavavi:"));
+  ASSERT_NE(stampWord, nullptr);
+  EXPECT_NEAR(stampWord->y, 595 - 36 - 8, 3);
+  EXPECT_NEAR(stampWord->x, 48, 0.5);
+
+  // A stored page setup reaches the dialog's printer.
+  struct Keep : PdfDesktop {
+    QSizeF seen;
+    bool PrintDialog(QPrinter& printer) override {
+      seen = printer.pageLayout().fullRect(QPageLayout::Point).size();
+      return false;
+    }
+  } keep;
+  Module1::PageSetup = platform::PageSetupToString(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36)));
+  platform::ScopedDesktop scoped(&keep);
+  EXPECT_FALSE(render::PrintWorksheet(render::PrintRequest{}));
+  EXPECT_NEAR(keep.seen.width(), 842, 1);
+  EXPECT_NEAR(keep.seen.height(), 595, 1);
+}
+
+TEST_F(PrintPdfTest, ACancelledDialogChangesNothing) {
+  AddSums(5);
+  Module1::UndMenuActive = 2;
+  Module1::Count = 0;
+  desktop.accept = false;
+  EXPECT_FALSE(Print());
+  EXPECT_FALSE(QFile::exists(desktop.file));
+  EXPECT_EQ(Module1::UndMenuActive, 2);
+  EXPECT_EQ(Module1::Count, 0);
+  EXPECT_EQ(desktop.dialogs, QStringList{QStringLiteral("print")});
+}
+
+}  // namespace
+}  // namespace print_test
