@@ -26,6 +26,10 @@ class PreviewPaint : public RenderTest {
     return out;
   }
 
+  static QString InstructionLineFor(int n) {
+    return Module1::Instructions + " (Total: " + platform::Str(n) + " Sums)";
+  }
+
   int AddEvaluate(const QString& q1, double marks = 2) {
     const int i = AddSum(1, marks);
     Module1::Q1[i] = q1;
@@ -81,6 +85,14 @@ TEST_F(PreviewPaint, InstructionLineCountsTheSums) {
   platform::RecordingGraphics two;
   Paint(two);
   EXPECT_NE(two.Find("Do all the sums. (Total: 2 Sums)"), nullptr);
+
+  // However many lines the instructions wrap into, the header takes 92 pixels.
+  Module1::Instructions = QString("Show all your working clearly. ").repeated(6);
+  platform::RecordingGraphics wrapped;
+  Paint(wrapped);
+  const Call& line = One(wrapped, InstructionLineFor(2));
+  EXPECT_GE(line.h, 2 * LineHeight());
+  EXPECT_EQ(One(wrapped, "1. ").y, 156);
 }
 
 TEST_F(PreviewPaint, ScrollingShiftsEveryLineOfThePage) {
