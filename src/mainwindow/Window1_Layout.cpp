@@ -2,6 +2,7 @@
 // also the tab order), built in four steps per control: create it under its name, size its
 // text, apply its properties, and last bind its handlers, so that building runs no handler.
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -403,6 +404,14 @@ void Window1::CreateControls() {
     if (s.kind == Kind::GroupBox || s.kind == Kind::Rectangle)
       containers.insert(s.name, {c, QPoint(s.left, s.top)});
   }
+  // Each set of radio buttons is exclusive on its own. Qt's automatic exclusivity would span
+  // every radio button under the window, the format buttons inside the group box included.
+  auto* types = new QButtonGroup(this);
+  for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+    types->addButton(b);
+  auto* formats = new QButtonGroup(this);
+  formats->addButton(FmButton1);
+  formats->addButton(FmButton2);
   BindHandlers();
 }
 
