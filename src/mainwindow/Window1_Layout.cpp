@@ -359,12 +359,16 @@ QString KeyString(const QKeyEvent* e) {
   }
 }
 
-// Binds a field's key filter. Return and Enter bypass the filters so that they reach the
-// window, where they press the default button.
+// Binds a field's key filter. The filters see the keys that type a character and the editing
+// keys. Return and Enter reach the window, where they press the default button; shortcuts
+// (with Ctrl or the command key) and keys that type nothing (Shift, Home …) pass unfiltered.
 void BindKeyDown(QLineEdit* field, std::function<bool(const QString&)> filter) {
   platform::OnKeyDown(field, [filter](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return false;
-    return filter(KeyString(e));
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString key = KeyString(e);
+    if (key.isEmpty()) return false;
+    return filter(key);
   });
 }
 
