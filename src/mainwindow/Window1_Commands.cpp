@@ -1,0 +1,70 @@
+// The steps the worksheet commands share.
+
+#include "mainwindow/Window1_Commands.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwindow/Window1.h"
+#include "model/Module1.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace commands {
+
+void SetFieldText(Window1& w, QLineEdit* field, const QString& text, Handler handler) {
+  if (field->text() == text)
+    (w.*handler)();
+  else
+    field->setText(text);
+}
+
+void SetTicked(Window1& w, QCheckBox* box, bool ticked, Handler handler) {
+  if (box->isChecked() == ticked)
+    (w.*handler)();
+  else
+    box->setChecked(ticked);
+}
+
+void CaretToEnd(QLineEdit* field) { field->setCursorPosition(int(field->text().size())); }
+
+MarksValue ReadMarks(const QString& text) {
+  MarksValue m;
+  if (text.isEmpty() || text == QStringLiteral(" ")) return m;
+  const QString trimmed = platform::RTrim(text);
+  const double value = platform::CDbl(trimmed);
+  if (!(value > 0)) return m;
+  m.given = true;
+  m.label = QStringLiteral("[") + trimmed + QStringLiteral("]");
+  m.value = value;
+  return m;
+}
+
+void StoreMarks(int slot, const MarksValue& marks) {
+  if (slot < 0 || slot >= Module1::kSlots) return;
+  Module1::MarksIndi[slot] = marks.label;
+  Module1::Marks[slot] = marks.value;
+}
+
+QString GuidanceText(const Window1& w) {
+  return QStringLiteral("Select suitable working space, then click '") + w.AddButton->text() +
+         QStringLiteral("'.");
+}
+
+bool TypeSelected(const Window1& w) {
+  for (const QRadioButton* b :
+       {w.RadioButton1, w.RadioButton2, w.RadioButton3, w.RadioButton4, w.RadioButton5})
+    if (b->isChecked()) return true;
+  return false;
+}
+
+QString DigitsOnly(const QString& text) {
+  QString digits;
+  for (const QChar c : text)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
+  return digits;
+}
+
+}  // namespace commands

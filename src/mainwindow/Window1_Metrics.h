@@ -1,0 +1,37 @@
+#pragma once
+// The preview's layout metrics: from the sums' row heights, how tall the laid-out worksheet is,
+// whether it fits the canvas, where the scroll bar stands and at which canvas y the worksheet's
+// first line is drawn (Module1::yDocFirstLine). One entry per command that changes the
+// worksheet or its layout; each differs in its margin and in where it leaves the view.
+
+class Window1;
+
+namespace previewmetrics {
+
+inline constexpr int kTop = 48;      // yDocFirstLine of an unscrolled preview
+inline constexpr int kHeader = 92;   // the header's height above the first sum
+
+// The row state the preview's last paint left (row factors, the end of its last row, its column
+// state), computed afresh from the model at the current offset, as a paint would leave it. Run
+// before a command changes the worksheet, so that the later steps read the state of the
+// worksheet the teacher saw.
+void TakeLastPaint(const Window1& w);
+
+// After a press of Add that made sums (TakeLastPaint ran before the press).
+void AfterAdd(Window1& w);
+// After Delete Last Sum (N is the new count); decides the scroll bar's enabled state.
+void AfterDelete(Window1& w);
+// After the undo of an Add or a Delete; the enabled state is the caller's.
+void AfterUndo(Window1& w);
+// The "Include Working Spaces" switch (answer-space heights whatever the layout).
+void AfterWorkingSpaceSwitch(Window1& w);
+// The "Provide Answer Spaces" switch when unticked: the compact layout.
+void AfterAnswerSpaceSwitch(Window1& w);
+// A sum changed its height in place: the metrics follow, the view stays where it was unless the
+// worksheet now fits or ends above it.
+void AfterSumChanged(Window1& w);
+
+// The scroll value, cut into the bar's range; the scroll handler runs when the value changes.
+void SetScrollValue(Window1& w, double value);
+
+}  // namespace previewmetrics
