@@ -175,7 +175,8 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       Put(g, s, ax, y);
       break;
     }
-    case 5: case 9: {
+    case 5:
+    case 9: {
       label();
       const QString sign = sd2[i];
       if (code == 9 && (sign == QStringLiteral("^") || sign == QStringLiteral("#"))) {
@@ -205,9 +206,18 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
                        : QStringLiteral("x = ") + Ans1[i] + QStringLiteral(" or ") + Ans2[i],
                    ax, y);
       break;
-    case 8: label(); Indices(g, i, ax, y); break;
-    case 10: label(); AlgebraicFraction(g, i, ax, y); break;
-    case 11: label(); Fraction(g, i, ax, y); break;
+    case 8:
+      label();
+      Indices(g, i, ax, y);
+      break;
+    case 10:
+      label();
+      AlgebraicFraction(g, i, ax, y);
+      break;
+    case 11:
+      label();
+      Fraction(g, i, ax, y);
+      break;
     case 14: {
       const int w = Width(g, Ans1[i]);
       label();
@@ -218,8 +228,10 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
     }
     default:
       label();
-      if (code >= 19) WordProblem(g, i, ax, y);
-      else Put(g, Ans1[i], ax, y);  // 1, 12, 13, 15 ... 18: the answer as it stands
+      if (code >= 19)
+        WordProblem(g, i, ax, y);
+      else
+        Put(g, Ans1[i], ax, y);  // 1, 12, 13, 15 ... 18: the answer as it stands
       break;
   }
   g.Italic = false;

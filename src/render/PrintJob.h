@@ -13,14 +13,14 @@ namespace render {
 // never depends on when the preview last painted.
 struct PrintHeader {
   QString School, WSTitle, Instructions, NameSp, ClassSp, DateSp;
-  double MxMarks = 0;  // the maximum marks typed, 0 for none
+  double MxMarks = 0;              // the maximum marks typed, 0 for none
   static PrintHeader FromModel();  // the header strings and MxMarks as Module1 holds them
 };
 
 struct PrintJob {
   int W = 612;  // page width and height in pixels (72 per inch)
   int H = 792;
-  int firstPage = 1;        // the page range, numbered from 1 within each copy
+  int firstPage = 1;  // the page range, numbered from 1 within each copy
   int lastPage = INT_MAX;
   int copies = 1;
   bool answerSpaces = true;  // "Provide Answer Spaces": one sum per row with its answer line

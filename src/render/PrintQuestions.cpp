@@ -37,8 +37,7 @@ void FirstPageHeader(platform::Graphics& g, const PrintJob& job) {
   Put(g, h.ClassSp, 300, kTop + 52);
   Put(g, h.DateSp, 430, kTop + 52);
   g.DrawString(Hyphens(125), 48, kTop + 68);
-  if (!job.instructionLine.isEmpty())
-    g.DrawString(job.instructionLine, 48, kTop + 80, job.W - 52);
+  if (!job.instructionLine.isEmpty()) g.DrawString(job.instructionLine, 48, kTop + 80, job.W - 52);
 }
 
 // The running state of one copy's question pages.
@@ -84,8 +83,7 @@ void PrintQuestionPages(PageFlow& flow, const PrintJob& job) {
   while (true) {
     const int i = Count + 1;
     const int& y = pages.y;
-    const bool fits =
-        job.H - y - QHeight1[i] - QHeight2[i] * DisplaySp + 18 >= pages.reserve;
+    const bool fits = job.H - y - QHeight1[i] - QHeight2[i] * DisplaySp + 18 >= pages.reserve;
     // A sum too tall for any page is drawn alone on a fresh page instead of ending page after
     // page.
     if (!fits && !pages.freshPage) {
@@ -128,7 +126,8 @@ void PrintQuestionPages(PageFlow& flow, const PrintJob& job) {
       } else if (ColNum == 1) {
         ColNum = 2;
       } else {
-        pages.y = pages.y + height + QHeight2[i] * DisplaySp - 18 + (code == 6 || code >= 19 ? 6 : 0);
+        pages.y =
+            pages.y + height + QHeight2[i] * DisplaySp - 18 + (code == 6 || code >= 19 ? 6 : 0);
         SetTimes12(g);
         const QString answer = PrintAnswerText(code) + MarksIndi[i];
         g.DrawString(answer, Px(550 - g.StringWidth(answer)), pages.y);

@@ -1,5 +1,10 @@
 #include "render/PrintRun.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
 #include "model/Module1.h"
 #include "platform/Desktop.h"
 #include "platform/Numbers.h"
@@ -8,11 +13,6 @@
 #include "render/PrintAnswerKey.h"
 #include "render/PrintFlow.h"
 #include "render/PrintQuestions.h"
-
-#include <QDate>
-#include <QLocale>
-#include <QPainter>
-#include <QPrinter>
 
 namespace render {
 
@@ -33,8 +33,9 @@ QString MakeFooterStamp() {
   platform::Random r;
   const int letter = r.InRange(65, 90);
   const int number = r.InRange(1, 999);
-  return QStringLiteral("Riridezodavavi: ") + QLocale::system().toString(today, QLocale::ShortFormat) +
-         QStringLiteral(" ") + platform::Chr(letter) + platform::Str(number);
+  return QStringLiteral("Riridezodavavi: ") +
+         QLocale::system().toString(today, QLocale::ShortFormat) + QStringLiteral(" ") +
+         platform::Chr(letter) + platform::Str(number);
 }
 
 QString PrintInstructionLine(const QString& instructions, int n) {

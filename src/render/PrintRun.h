@@ -10,8 +10,8 @@ namespace render {
 
 struct PrintRequest {
   PrintHeader header = PrintHeader::FromModel();  // the header fields as they stand now
-  bool answerSpaces = true;  // CheckBox7, "Provide Answer Spaces"
-  bool answerKey = true;     // CheckBox8, "Print Answer Key"
+  bool answerSpaces = true;                       // CheckBox7, "Provide Answer Spaces"
+  bool answerKey = true;                          // CheckBox8, "Print Answer Key"
 };
 
 // The whole run. Returns false when the print dialog was cancelled: then nothing is printed and

@@ -17,17 +17,36 @@ void PrintSum(platform::Graphics& g, int i, int x0, int& y, int pageWidth) {
   const int code = Topic[i];
   if (code <= 0) return;
   switch (code) {
-    case 1: case 2: case 3: case 4: printsum::Algebra(g, i, x0, y); break;
-    case 5: case 6: case 7: case 9: printsum::Equation(g, i, x0, y); break;
-    case 8: case 10: printsum::IndicesOrAlgebraicFraction(g, i, x0, y); break;
-    case 11: case 13: case 14: printsum::FractionOrNumber(g, i, x0, y); break;
-    default: printsum::NumberOrWordProblem(g, i, x0, y, pageWidth); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      printsum::Algebra(g, i, x0, y);
+      break;
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+      printsum::Equation(g, i, x0, y);
+      break;
+    case 8:
+    case 10:
+      printsum::IndicesOrAlgebraicFraction(g, i, x0, y);
+      break;
+    case 11:
+    case 13:
+    case 14:
+      printsum::FractionOrNumber(g, i, x0, y);
+      break;
+    default:
+      printsum::NumberOrWordProblem(g, i, x0, y, pageWidth);
+      break;
   }
 }
 
 QString PrintWordText(const QString& q) {
-  return ReplaceAll(ReplaceAll(q, QStringLiteral("^2"), QStringLiteral("  ")),
-                    QStringLiteral("^3"), QStringLiteral("  "));
+  return ReplaceAll(ReplaceAll(q, QStringLiteral("^2"), QStringLiteral("  ")), QStringLiteral("^3"),
+                    QStringLiteral("  "));
 }
 
 int PrintSumWidth(platform::Graphics& g, int j) {
@@ -35,8 +54,14 @@ int PrintSumWidth(platform::Graphics& g, int j) {
   SetTimes12(g);
   const auto w = [&g](const QString& t) { return g.StringWidth(t); };
   switch (Topic[j]) {
-    case 1: case 2: case 15: case 16: case 17: return Px(w(Q1[j]));
-    case 8: return Px(A1d[j]);
+    case 1:
+    case 2:
+    case 15:
+    case 16:
+    case 17:
+      return Px(w(Q1[j]));
+    case 8:
+      return Px(A1d[j]);
     case 13:
       return Px(w(QStringLiteral(" ") + Q[j] + QStringLiteral(" correct to ") + Q1[j] +
                   QStringLiteral(" sig. fig.")));
@@ -47,7 +72,8 @@ int PrintSumWidth(platform::Graphics& g, int j) {
       g.TextSize = 12;
       return Px(w(Q[j] + Q1[j] + sd1[j]) + p1 + p2);
     }
-    case 18: return Px(w(Q1[j]) - 50);
+    case 18:
+      return Px(w(Q1[j]) - 50);
     default:
       if (Topic[j] >= 19) return Px(w(PrintWordText(Q[j])) - 50);
       return Px(w(Q[j]));
@@ -68,19 +94,37 @@ QString PrintAnswerText(int code) {
     return QStringLiteral("Ans: x = ") + dots(n) + QStringLiteral("  ");
   };
   switch (code) {
-    case 1: case 12: case 15: case 16: case 17: return ans(31);
-    case 2: case 9: return ans(27);
-    case 3: case 4: return ans(60);
-    case 5: return ansX(21);
+    case 1:
+    case 12:
+    case 15:
+    case 16:
+    case 17:
+      return ans(31);
+    case 2:
+    case 9:
+      return ans(27);
+    case 3:
+    case 4:
+      return ans(60);
+    case 5:
+      return ansX(21);
     case 6:
       return QStringLiteral("Ans: x = ") + dots(23) + QStringLiteral(" ; y = ") + dots(23) +
              QStringLiteral("  ");
-    case 7: return ansX(50);
-    case 8: case 10: case 13: return ans(40);
-    case 11: return ans(23);
-    case 14: return ans(52);
-    case 18: return ans(21);
-    default: return code >= 19 ? ans(60) : QString();
+    case 7:
+      return ansX(50);
+    case 8:
+    case 10:
+    case 13:
+      return ans(40);
+    case 11:
+      return ans(23);
+    case 14:
+      return ans(52);
+    case 18:
+      return ans(21);
+    default:
+      return code >= 19 ? ans(60) : QString();
   }
 }
 

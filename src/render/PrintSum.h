@@ -4,9 +4,9 @@
 // row's baseline y, every offset measured on the page's own surface. Entered with Times 12 plain
 // and left in Times 12 plain.
 
-#include "platform/Graphics.h"
-
 #include <QString>
+
+#include "platform/Graphics.h"
 
 namespace render {
 

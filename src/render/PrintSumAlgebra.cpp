@@ -72,7 +72,8 @@ void Algebra(platform::Graphics& g, int i, int x0, int& y) {
       g.TextSize = 12;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The printed question of each group of layout codes (see PrintSum.h). Internal to the printout.
 
-#include "platform/Graphics.h"
-
 #include <QString>
+
+#include "platform/Graphics.h"
 
 namespace render::printsum {
 

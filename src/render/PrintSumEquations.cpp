@@ -30,8 +30,8 @@ void SimpleOrInequality(platform::Graphics& g, int i, int x0, int y) {
   } else if (Topic[i] == 9 && (sd1[i] == QStringLiteral("^") || sd1[i] == QStringLiteral("#"))) {
     // A sign of two strokes has no character of its own: two blanks keep its place and the
     // sign is drawn there over an en dash.
-    const QString line = ReplaceAll(ReplaceAll(Q[i], QStringLiteral("^"), two),
-                                    QStringLiteral("#"), two);
+    const QString line =
+        ReplaceAll(ReplaceAll(Q[i], QStringLiteral("^"), two), QStringLiteral("#"), two);
     Put(g, line, ex, y);
     const QString glyph = sd1[i] == QStringLiteral("^") ? QStringLiteral(">") : QStringLiteral("<");
     const int s = Px(g.StringWidth(NthField(Q[i], sd1[i], 1)) + 1);
@@ -50,8 +50,11 @@ void SimpleOrInequality(platform::Graphics& g, int i, int x0, int y) {
     g.TextFont = QStringLiteral("Times");
     g.Bold = false;
     g.TextSize = 8;
-    const struct { const QString& num; const QString& den; int x; } fractions[] = {
-        {Af1[i], Af2[i], ex}, {Bf1[i], Bf2[i], ex + a1}, {Cf1[i], Cf2[i], ex + a2}};
+    const struct {
+      const QString& num;
+      const QString& den;
+      int x;
+    } fractions[] = {{Af1[i], Af2[i], ex}, {Bf1[i], Bf2[i], ex + a1}, {Cf1[i], Cf2[i], ex + a2}};
     for (const auto& f : fractions) {
       g.Underline = true;  // the numerator's underline is the fraction bar
       Put(g, f.num, f.x, y - 5);
@@ -67,7 +70,8 @@ void SimpleOrInequality(platform::Graphics& g, int i, int x0, int y) {
 void Equation(platform::Graphics& g, int i, int x0, int y) {
   const int ex = x0 + 126;
   switch (Topic[i]) {
-    case 5: case 9:
+    case 5:
+    case 9:
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Solve "), x0 + 76, y);
       SimpleOrInequality(g, i, x0, y);
@@ -88,7 +92,8 @@ void Equation(platform::Graphics& g, int i, int x0, int y) {
       g.TextSize = 12;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

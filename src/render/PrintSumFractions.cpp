@@ -114,10 +114,17 @@ void StandardForm(platform::Graphics& g, int i, int X, int Y) {
 
 void FractionOrNumber(platform::Graphics& g, int i, int x0, int y) {
   switch (Topic[i]) {
-    case 11: Fractions(g, i, x0, y); break;
-    case 13: SignificantFigures(g, i, x0, y); break;
-    case 14: StandardForm(g, i, x0, y); break;
-    default: break;
+    case 11:
+      Fractions(g, i, x0, y);
+      break;
+    case 13:
+      SignificantFigures(g, i, x0, y);
+      break;
+    case 14:
+      StandardForm(g, i, x0, y);
+      break;
+    default:
+      break;
   }
 }
 

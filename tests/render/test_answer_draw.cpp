@@ -1,11 +1,10 @@
 // DrawAnswer: each layout code's answer at the answer x (label x + 28), raised parts and
 // fractions at the widths of the text in front of them.
 
-#include "test_print_fixture.h"
+#include <memory>
 
 #include "render/AnswerDraw.h"
-
-#include <memory>
+#include "test_print_fixture.h"
 
 namespace print_test {
 namespace {

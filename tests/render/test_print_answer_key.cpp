@@ -1,10 +1,9 @@
 // The answer key's pages: header, three answers to a row, row advances, page breaks and the
 // continuation pages.
 
-#include "test_print_fixture.h"
-
 #include "render/PrintAnswerKey.h"
 #include "render/PrintFlow.h"
+#include "test_print_fixture.h"
 
 namespace print_test {
 namespace {
@@ -40,10 +39,14 @@ TEST_F(AnswerKeyTest, FirstAnswerPageHasItsHeaderAndThreeAnswersToARow) {
       {QStringLiteral("Worksheet 1 - Answers"), 48, 52},
       {QStringLiteral("Page 2"), double(EndsAt(547, QStringLiteral("Page 2"))), 52},
       {QString(125, QLatin1Char('-')), 48, 60},
-      {QStringLiteral("1. "), 48, 76}, {QStringLiteral("A1"), 76, 76},
-      {QStringLiteral("2. "), 214, 76}, {QStringLiteral("A2"), 242, 76},
-      {QStringLiteral("3. "), 380, 76}, {QStringLiteral("A3"), 408, 76},
-      {QStringLiteral("4. "), 48, 92}, {QStringLiteral("A4"), 76, 92},
+      {QStringLiteral("1. "), 48, 76},
+      {QStringLiteral("A1"), 76, 76},
+      {QStringLiteral("2. "), 214, 76},
+      {QStringLiteral("A2"), 242, 76},
+      {QStringLiteral("3. "), 380, 76},
+      {QStringLiteral("A3"), 408, 76},
+      {QStringLiteral("4. "), 48, 92},
+      {QStringLiteral("A4"), 76, 92},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.text.toStdString());

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <vector>
+
 #include "model/ModelOps.h"
 #include "model/Module1.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "render/PrintJob.h"
 #include "render/PrintRun.h"
-
-#include <QString>
-#include <vector>
 
 namespace print_test {
 
@@ -73,6 +73,7 @@ class PrintTest : public ::testing::Test {
   }
 
   // Appends a sum of layout code `code` with the row height the generators store.
+ public:
   static int AddSum(int code, double marks = 0) {
     const int i = ++Module1::N;
     Module1::Topic[i] = code;

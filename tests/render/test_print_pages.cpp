@@ -1,9 +1,8 @@
 // The question pages on a recording surface: header, rows, answer lines, page breaks, columns,
 // page range and copies, at the exact positions the printout's own measuring gives.
 
-#include "test_print_fixture.h"
-
 #include "render/PrintRun.h"
+#include "test_print_fixture.h"
 
 namespace print_test {
 namespace {
@@ -23,8 +22,8 @@ TEST_F(PrintTest, FirstPageHeaderStandsWhereTheLayoutPutsIt) {
   } expected[] = {
       {QStringLiteral("Hillside School"), 48, 36, QStringLiteral("Helvetica")},
       {QStringLiteral("Worksheet 1"), 48, 56, QStringLiteral("Helvetica")},
-      {QStringLiteral("Maximum 3 Marks"), double(EndsAt(544, QStringLiteral("Maximum 3 Marks"))), 56,
-       QStringLiteral("Times")},
+      {QStringLiteral("Maximum 3 Marks"), double(EndsAt(544, QStringLiteral("Maximum 3 Marks"))),
+       56, QStringLiteral("Times")},
       {Module1::NameSp, 48, 88, QStringLiteral("Times")},
       {Module1::ClassSp, 300, 88, QStringLiteral("Times")},
       {Module1::DateSp, 430, 88, QStringLiteral("Times")},
@@ -51,11 +50,11 @@ TEST_F(PrintTest, MaximumMarksAreComputedForThePrintNotTakenFromThePreview) {
     QString shown;  // "" for no maximum line
   } cases[] = {
       {true, 3, 2, 0, QStringLiteral("Maximum 5 Marks")},
-      {false, 3, 2, 0, QString()},                          // two-column mode shows none
-      {true, 0, 0, 0, QString()},                           // no marks at all
-      {true, 3, 2, 4, QStringLiteral("Maximum 4 Marks")},   // a smaller maximum caps the total
-      {true, 3, 2, 9, QStringLiteral("Maximum 5 Marks")},   // a larger one is not taken
-      {true, 3, 0, 9, QStringLiteral("Maximum 9 Marks")},   // ... unless a sum has no marks
+      {false, 3, 2, 0, QString()},                         // two-column mode shows none
+      {true, 0, 0, 0, QString()},                          // no marks at all
+      {true, 3, 2, 4, QStringLiteral("Maximum 4 Marks")},  // a smaller maximum caps the total
+      {true, 3, 2, 9, QStringLiteral("Maximum 5 Marks")},  // a larger one is not taken
+      {true, 3, 0, 9, QStringLiteral("Maximum 9 Marks")},  // ... unless a sum has no marks
   };
   for (const auto& c : cases) {
     SetUp();
@@ -195,9 +194,7 @@ TEST_F(PrintTest, TwoNarrowSumsShareARowWhateverThePreviewLeft) {
 }
 
 TEST_F(PrintTest, SimultaneousEquationsSetTheirRowInEitherColumn) {
-  const struct {
-    int left, right;
-  } pairs[] = {{6, 8}, {8, 6}, {6, 6}};
+  const struct { int left, right; } pairs[] = {{6, 8}, {8, 6}, {6, 6}};
   for (const auto& p : pairs) {
     SetUp();
     for (int code : {p.left, p.right}) {

@@ -1,12 +1,6 @@
 // The whole print run into a real PDF through a desktop that answers the print dialog, read back
 // with poppler's pdftotext and pdfinfo.
 
-#include "test_print_fixture.h"
-
-#include "platform/Desktop.h"
-#include "platform/Random.h"
-#include "render/PrintRun.h"
-
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -15,6 +9,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "platform/Desktop.h"
+#include "platform/Random.h"
+#include "render/PrintRun.h"
+#include "test_print_fixture.h"
 
 namespace print_test {
 namespace {
@@ -53,9 +52,9 @@ QString RunTool(const QString& program, const QStringList& args) {
 
 // The text of every page, in reading order.
 QStringList PageTexts(const QString& pdf) {
-  QStringList pages = RunTool(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                          .split(QLatin1Char('\f'));
+  QStringList pages =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+          .split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
@@ -72,7 +71,8 @@ struct Word {
 };
 // Every word with its box's top left corner, from pdftotext -bbox.
 std::vector<Word> Words(const QString& pdf) {
-  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const QString html =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   std::vector<Word> out;
   int page = -1;
   const QRegularExpression re(
@@ -170,9 +170,7 @@ TEST_F(PrintPdfTest, APageRangePrintsOnlyItsPages) {
   render::PrintJob job = Job(612, 792, true, true);
   platform::RecordingGraphics rec(612, 792);
   const int all = render::PrintPages(rec, job);
-  const struct {
-    int from, to;
-  } ranges[] = {{2, 2}, {1, 1}, {2, all}, {all, all}};
+  const struct { int from, to; } ranges[] = {{2, 2}, {1, 1}, {2, all}, {all, all}};
   for (const auto& r : ranges) {
     desktop.from = r.from;
     desktop.to = r.to;
@@ -208,8 +206,9 @@ TEST_F(PrintPdfTest, CopiesAreDrawnOnceEachWithTheSameStamp) {
 
 TEST_F(PrintPdfTest, TheFooterStampIsDrawnAnewForEveryRun) {
   AddSums(1);
-  platform::ScriptedRandom draws({platform::Draw::Range(65, 90, 81), platform::Draw::Range(1, 999, 7),
-                                  platform::Draw::Range(65, 90, 66), platform::Draw::Range(1, 999, 512)});
+  platform::ScriptedRandom draws(
+      {platform::Draw::Range(65, 90, 81), platform::Draw::Range(1, 999, 7),
+       platform::Draw::Range(65, 90, 66), platform::Draw::Range(1, 999, 512)});
   platform::ScopedRandomSource scoped(&draws);
   ASSERT_TRUE(Print(false));
   const QStringList first = PageTexts(desktop.file);
@@ -246,6 +245,80 @@ TEST_F(PrintPdfTest, ThePaperIsTheOneChosenInTheDialogOrThePageSetup) {
   EXPECT_FALSE(render::PrintWorksheet(render::PrintRequest{}));
   EXPECT_NEAR(keep.seen.width(), 842, 1);
   EXPECT_NEAR(keep.seen.height(), 595, 1);
+}
+
+// One sum of every layout code, as the generators leave them.
+void AddOneOfEveryCode() {
+  using namespace Module1;
+  const auto add = [](int code) { return PrintTest::AddSum(code, 1); };
+  int i = add(1);
+  Q1[i] = QStringLiteral("(\u20133)   x 2"), sdist1[i] = QStringLiteral("(\u20133)"),
+  QPow1[i] = "2";
+  Ans1[i] = QStringLiteral("18");
+  i = add(2);
+  Q1[i] = QStringLiteral("3a   b  4c"), sdist1[i] = "3a", QPow1[i] = "2", tq1[i] = "3a   b";
+  xsign1[i] = "x", Ans1[i] = QStringLiteral("12a   bc"), sd1[i] = "12a", APow1[i] = "2";
+  i = add(3);
+  Q[i] = QStringLiteral("(x + 2)   "), sdist1[i] = "(x + 2)", QIndx[1][i] = "2";
+  Ans2[i] = QStringLiteral("x   + 4x + 4"), Asp[1][i] = "x", AnsIndx[1][i] = "2";
+  i = add(4);
+  Q[i] = QStringLiteral("x   + 5x + 6"), sdist1[i] = "x", V1[i] = "x";
+  Ans1[i] = QStringLiteral("(x + 2)(x + 3)");
+  i = add(5);
+  Q[i] = QStringLiteral("     + 1 = 3"), V1[i] = "1", Af1[i] = "x", Af2[i] = "2", Ans1[i] = "4";
+  i = add(6);
+  Q[i] = QStringLiteral("x + y = 5"), Q1[i] = QStringLiteral("x \u2013 y = 1");
+  Ans1[i] = "3", Ans2[i] = "2";
+  i = add(7);
+  Q[i] = QStringLiteral("x   \u2013 5x + 6 = 0"), dp1str[i] = "x", Ans1[i] = "2", Ans2[i] = "3";
+  i = add(8);
+  Q1[i] = QStringLiteral("a^3 x a^5"), A1d[i] = 60, Ans1[i] = QStringLiteral("a^8");
+  i = add(9);
+  Q[i] = QStringLiteral("2x + 1 ^ 7"), sd1[i] = "^", sd2[i] = "^", Ans1[i] = "3";
+  i = add(10);
+  Q[i] = "+", Af1[i] = "a", Af2[i] = "3", Cf1[i] = "a", Cf2[i] = "6", Ans1[i] = " a ",
+  Ans2[i] = "2";
+  i = add(11);
+  Q1[i] = QStringLiteral("3/1/4 + /5/6"), Ans1[i] = QStringLiteral("4/1/12");
+  i = add(12);
+  Q1[i] = QStringLiteral("3.5 + 2.25"), Ans1[i] = QStringLiteral("5.75");
+  i = add(13);
+  Q[i] = QStringLiteral("0.04567"), Q1[i] = "2", Ans1[i] = QStringLiteral("0.046");
+  i = add(14);
+  Q[i] = QStringLiteral("3.2 x 10"), QPow1[i] = "4", sd1[i] = QStringLiteral(" in ordinary form.");
+  Ans1[i] = QStringLiteral("32000");
+  i = add(15);
+  Q1[i] = QStringLiteral("125 \u00f7 5"), Ans1[i] = QStringLiteral("25");
+  i = add(16);
+  sd1[i] = QStringLiteral("Simplify "), Q1[i] = QStringLiteral("12 : 18"), Ans1[i] = "2 : 3";
+  i = add(17);
+  sd1[i] = QStringLiteral("Find "), Q1[i] = QStringLiteral("15% of 80"), Ans1[i] = "12";
+  i = add(18);
+  Q1[i] = QStringLiteral("Find each interior angle of a regular hexagon.");
+  Ans1[i] = QStringLiteral("120\u00b0");
+  i = add(24);
+  Q[i] = QStringLiteral(
+      "A cube has sides of 5 mm. Find its surface area in mm^2 and its volume in "
+      "mm^3.");
+  QHeight1[i] = 30;
+  Ans1[i] = QStringLiteral("150 mm^2; 125 mm^3");
+}
+
+TEST_F(PrintPdfTest, EveryLayoutCodeGoesThroughTheWholeRun) {
+  for (bool answerSpaces : {true, false}) {
+    SetUp();
+    AddOneOfEveryCode();
+    platform::ScopedDesktop scoped(&desktop);
+    render::PrintRequest request;
+    request.answerSpaces = answerSpaces;
+    ASSERT_TRUE(render::PrintWorksheet(request));
+    const QString text = PageTexts(desktop.file).join(QLatin1Char('\n'));
+    for (const char* part : {"Factorise", "Expand", "Round off", "Express", "in ordinary form.",
+                             "x = 2 or 3", "x = 3; y = 2", "(x + 2)(x + 3)", "0.046", "125 mm",
+                             "(Total: 19 Sums)", "Worksheet 1 - Answers"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " " << answerSpaces;
+    EXPECT_EQ(text.contains(QStringLiteral("Ans:")), answerSpaces);
+  }
 }
 
 TEST_F(PrintPdfTest, ACancelledDialogChangesNothing) {

@@ -1,12 +1,11 @@
 // Each layout code's printed question: every raised, stacked or inserted element stands at the
 // printed width of the text in front of it, in the font the layout gives it.
 
-#include "test_print_fixture.h"
+#include <memory>
 
 #include "platform/Text.h"
 #include "render/PrintSum.h"
-
-#include <memory>
+#include "test_print_fixture.h"
 
 namespace print_test {
 namespace {
@@ -99,8 +98,8 @@ TEST_F(PrintSumTest, AlgebraicExpressionIsItalicWithUprightExponentsAndGenevaSig
   auto rec = Print(i, 0, y);
   ExpectAt(*rec, QStringLiteral("Simplify "), 76, 300, 12);
   ExpectAt(*rec, Module1::Q1[i], 126, 300, 12, true);
-  ExpectAt(*rec, QStringLiteral("2"), 126 + platform::ToInt(Wr(QStringLiteral("3a"), 12,
-                                                                QStringLiteral("Times"), true) + 1),
+  ExpectAt(*rec, QStringLiteral("2"),
+           126 + platform::ToInt(Wr(QStringLiteral("3a"), 12, QStringLiteral("Times"), true) + 1),
            298, 10);
   ExpectAt(*rec, QStringLiteral("x"), 126 + Wi(Module1::tq1[i]), 300, 10, false, false,
            QStringLiteral("Geneva"));
@@ -217,20 +216,21 @@ TEST_F(PrintSumTest, AlgebraicFractionsCentreTheSecondDenominator) {
     Module1::Q[i] = sign;
     int y = 100;
     auto rec = Print(i, 0, y);
-    const QString font = sign == QStringLiteral("x") ? QStringLiteral("Geneva")
-                                                     : QStringLiteral("Times");
+    const QString font =
+        sign == QStringLiteral("x") ? QStringLiteral("Geneva") : QStringLiteral("Times");
     const double signSize = sign == QStringLiteral("x") ? 10 : 12;
     const int wA = W(QStringLiteral("a + 1"), 9);
     ExpectAt(*rec, QStringLiteral("  ") + sign, 126 + wA, 100, signSize, false, false, font);
     const int xC = platform::ToInt(wA + Wr(sign + QStringLiteral("    "), signSize, font));
     ExpectAt(*rec, QStringLiteral("a + 1"), 126, 95, 9, false, true);
-    ExpectAt(*rec, QStringLiteral("3"), 126 + platform::ToInt((wA - Wr(QStringLiteral("3"), 9)) / 2),
-             104, 9);
+    ExpectAt(*rec, QStringLiteral("3"),
+             126 + platform::ToInt((wA - Wr(QStringLiteral("3"), 9)) / 2), 104, 9);
     ExpectAt(*rec, QStringLiteral("a"), 126 + xC, 95, 9, false, true);
     // A denominator wider than its numerator starts left of it.
-    ExpectAt(*rec, QStringLiteral("6b"),
-             126 + xC + platform::ToInt((Wr(QStringLiteral("a"), 9) - Wr(QStringLiteral("6b"), 9)) / 2),
-             104, 9);
+    ExpectAt(
+        *rec, QStringLiteral("6b"),
+        126 + xC + platform::ToInt((Wr(QStringLiteral("a"), 9) - Wr(QStringLiteral("6b"), 9)) / 2),
+        104, 9);
   }
 }
 
@@ -264,8 +264,8 @@ TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
   Module1::Q1[i] = QStringLiteral("/6/8");
   auto rec = Print(i, 0, y);
   ExpectAt(*rec, QStringLiteral("Reduce to lowest terms "), 76, 100, 12);
-  ExpectAt(*rec, QStringLiteral("6"), platform::ToInt(76 + Wr(QStringLiteral("Reduce to lowest terms "))),
-           95, 9, false, true);
+  ExpectAt(*rec, QStringLiteral("6"),
+           platform::ToInt(76 + Wr(QStringLiteral("Reduce to lowest terms "))), 95, 9, false, true);
 }
 
 TEST_F(PrintSumTest, StandardFormPowersStandAfterTheirNumbers) {
@@ -295,21 +295,24 @@ TEST_F(PrintSumTest, WordProblemDigitsLandInTheirGapsOnAnyLine) {
     int y = 100;
     auto rec = Print(i, x0, y);
     const int wrap = 612 - 113 - x0;
-    const QString drawn = QStringLiteral("A square has an area of 49 cm  . Find the volume in cm  .");
+    const QString drawn =
+        QStringLiteral("A square has an area of 49 cm  . Find the volume in cm  .");
     const Call* text = rec->Find(drawn);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->x, x0 + 76);
     EXPECT_EQ(text->wrap, wrap);
     const QString p1 = QStringLiteral("A square has an area of 49 cm");
     const QString p2 = p1 + QStringLiteral("  . Find the volume in cm");
-    ExpectAt(*rec, QStringLiteral("2"), x0 + 76 + EndOfText(p1, wrap), 100 + platform::ToInt(Height(p1, wrap)) - 15,
-             10);
-    ExpectAt(*rec, QStringLiteral("3"), x0 + 76 + EndOfText(p2, wrap), 100 + platform::ToInt(Height(p2, wrap)) - 15,
-             10);
+    ExpectAt(*rec, QStringLiteral("2"), x0 + 76 + EndOfText(p1, wrap),
+             100 + platform::ToInt(Height(p1, wrap)) - 15, 10);
+    ExpectAt(*rec, QStringLiteral("3"), x0 + 76 + EndOfText(p2, wrap),
+             100 + platform::ToInt(Height(p2, wrap)) - 15, 10);
   }
   // A caret on a later line: its digit follows the last line's text, on that line.
-  Module1::Q[i] = QString(QStringLiteral("The floor of a large hall is covered with square tiles. ")).repeated(3) +
-                  QStringLiteral("Find its area in m^2.");
+  Module1::Q[i] =
+      QString(QStringLiteral("The floor of a large hall is covered with square tiles. "))
+          .repeated(3) +
+      QStringLiteral("Find its area in m^2.");
   int y = 100;
   auto rec = Print(i, 0, y);
   const QString prefix = platform::NthField(Module1::Q[i], QStringLiteral("^"), 1);
@@ -332,8 +335,11 @@ TEST_F(PrintSumTest, NumberSumsShareOneHead) {
     int code;
     QString instruction;  // "" when the sd1 is used
     double exprX;
-  } cases[] = {{12, QStringLiteral("Evaluate "), 126}, {15, QStringLiteral("Evaluate "), 126},
-               {16, QString(), 126}, {17, QString(), 126}, {18, QString(), 76}};
+  } cases[] = {{12, QStringLiteral("Evaluate "), 126},
+               {15, QStringLiteral("Evaluate "), 126},
+               {16, QString(), 126},
+               {17, QString(), 126},
+               {18, QString(), 76}};
   for (const auto& c : cases) {
     SetUp();
     const int i = AddSum(c.code);
@@ -342,9 +348,10 @@ TEST_F(PrintSumTest, NumberSumsShareOneHead) {
     int y = 100;
     auto rec = Print(i, 0, y);
     SCOPED_TRACE(c.code);
-    ExpectAt(*rec, c.instruction.isEmpty() ? Module1::sd1[i].isEmpty() ? QStringLiteral("the expression")
-                                                                       : Module1::sd1[i]
-                                          : c.instruction,
+    ExpectAt(*rec,
+             c.instruction.isEmpty()
+                 ? Module1::sd1[i].isEmpty() ? QStringLiteral("the expression") : Module1::sd1[i]
+                 : c.instruction,
              76, 100, 12);
     ExpectAt(*rec, QStringLiteral("the expression"), c.exprX, 100, 12);
   }
