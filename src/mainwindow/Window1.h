@@ -234,6 +234,7 @@ class Window1 : public QMainWindow {
   void EditButton_Action();
   void PrintButton_Action();
   void PushButton1_Action();
+  void UndoLastOperation();  // the Edit menu's Undo: takes back the last Add, Delete or Replace
   void CheckBox6_Action();
   void CheckBox7_Action();
   void PopupMenu3_Change();
