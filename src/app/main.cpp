@@ -1,11 +1,15 @@
+// The program's entry: start-up, documents named on the command line handed over as the system
+// hands over a document opened from the desktop, the event loop, and the end of the run.
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/App.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Untitled");
-  window.resize(800, 600);
-  window.show();
-  return app.exec();
+  QApplication application(argc, argv);
+  _Startup();
+  App::instance()->HandOverAtLaunch(QCoreApplication::arguments().mid(1));
+  const int code = QApplication::exec();
+  _Shutdown();
+  return code;
 }
