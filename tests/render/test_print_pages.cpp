@@ -286,3 +286,55 @@ TEST_F(PrintTest, EveryCopyStartsOnAFreshPageNumberedFromOne) {
 
 }  // namespace
 }  // namespace print_test
+
+namespace print_test {
+namespace {
+
+TEST_F(PrintTest, AWordProblemsRowFollowsItsTextAtTheWrapItIsPrintedWith) {
+  const QString q = QStringLiteral(
+      "A rectangular garden is 12 m long and 8 m wide. A path 1 m wide runs all the way round "
+      "the outside of the garden. Find the area of the path in m^2.");
+  const QString shown = q.left(q.size() - 3) + QStringLiteral("  .");
+  for (bool answerSpaces : {true, false}) {
+    SetUp();
+    Module1::ColPosition = 254;  // whatever the preview or an earlier print left
+    const int i = AddSum(22);
+    Module1::Q[i] = q;
+    Module1::QHeight1[i] = 22;  // a stored height that does not match the printed text
+    AddInteger();
+    platform::RecordingGraphics rec(612, 792);
+    render::PrintPages(rec, Job(612, 792, answerSpaces));
+    const int h = platform::ToInt(Height(shown, 612 - 113)) + 16;
+    ASSERT_GT(h, 40);  // more than one line
+    const Call* text = rec.Find(shown);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->wrap, 612 - 113);
+    if (answerSpaces) {
+      // Its answer line stands 6 lower than a one-line sum's, below the whole text.
+      const QString answer = QStringLiteral("Ans: ") + Dots(60) + QStringLiteral("  ");
+      EXPECT_EQ(rec.Find(answer)->y, 144 + h - 18 + 6);
+      EXPECT_EQ(rec.Find(QStringLiteral("2. "))->y, 144 + h - 18 + 6 + 24);
+    } else {
+      // Too wide for a partner: the next sum's row follows the text (6 up after a word problem).
+      EXPECT_EQ(rec.Find(QStringLiteral("2. "))->y, 144 - 6 + h - 2);
+    }
+  }
+}
+
+TEST_F(PrintTest, ALoneLeftSumKeepsRoomForItsOwnRow) {
+  // Sum 1 (too wide for a partner) leaves its row open at 144; sum 2 then needs its own room
+  // and that row's: H - 144 - 22 + 18 >= 22 + 55.
+  for (int height : {225, 224}) {
+    SetUp();
+    AddIndices(200);
+    AddIndices(200);
+    platform::RecordingGraphics rec(612, height);
+    render::PrintPages(rec, Job(612, height, false));
+    const Call* second = rec.Find(QStringLiteral("2. "));
+    EXPECT_EQ(second->page, height == 225 ? 0 : 1) << height;
+    EXPECT_EQ(second->y, height == 225 ? 164 : 60) << height;
+  }
+}
+
+}  // namespace
+}  // namespace print_test
