@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
+#include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
@@ -21,17 +21,9 @@ QString MostYouCanAdd(int count) {
 }
 
 // The Edit menu's item that presses Add carries the button's caption.
-void CaptionMenuItem(Window1& w, const QString& caption) {
-  auto* bar = qobject_cast<QMenuBar*>(w.menuWidget());  // none in a window without menus
-  if (!bar) return;
-  for (QAction* menu : bar->actions()) {
-    if (!menu->menu()) continue;
-    for (QAction* item : menu->menu()->actions()) {
-      const QString text = item->text();
-      if (text == QStringLiteral("Add New Sum") || text == QStringLiteral("Add New Sums"))
-        item->setText(caption);
-    }
-  }
+void CaptionMenuItem(const QString& caption) {
+  if (MenuBar1::exists() && MenuBar1::instance()->EditAdd)
+    MenuBar1::instance()->EditAdd->setText(caption);
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ void Window1::EditField4_TextChange() {
   StaticText22->setText(one ? QStringLiteral("New Sum") : QStringLiteral("New Sums"));
   const QString caption = one ? QStringLiteral("Add New Sum") : QStringLiteral("Add New Sums");
   AddButton->setText(caption);
-  CaptionMenuItem(*this, caption);
+  CaptionMenuItem(caption);
   if (RorWStaticText->text() != MostYouCanAdd(NrOfQuestions) && AddButton->isEnabled())
     RorWStaticText->setText(commands::GuidanceText(*this));
 }

@@ -1,12 +1,12 @@
 // The layout switches (working-space menu, "Include Working Spaces", "Provide Answer Spaces"),
 // the header fields, and the Info and Quit buttons.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/App.h"
 #include "app/InfoBox.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
@@ -64,7 +64,7 @@ void Window1::InfoButton_Action() { InfoBox::instance()->Show(); }
 void Window1::QuitButton_Action() {
   Module1::Flag2 = 3;
   if (!Module1::TextHasChanged) Module1::Switch = 1;
-  // Quitting closes the windows, each asked first whether it may close: the main window's
-  // cancel-close shows the save-changes dialog when there are unsaved changes.
-  QApplication::closeAllWindows();
+  // Quitting offers every window its cancel-close first: the main window's shows the
+  // save-changes dialog when there are unsaved changes.
+  App::Quit();
 }
