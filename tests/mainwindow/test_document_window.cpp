@@ -50,7 +50,10 @@ class DocumentWindowTest : public Window1Test {
     w->SchoolField->setText("Riverside School");
     w->WSTField->setText(title);
     w->MxMkField->setText("20");
-    for (int i = 1; i <= n; ++i) FillSum(i, i, 1 + (i - 1) % 31);
+    for (int i = 1; i <= n; ++i) {
+      FillSum(i, i, 1 + (i - 1) % 31);
+      QHeight2[i] = 0;  // a few sums then fit the preview unscrolled
+    }
     N = n;
     CopyHeaderFields();
     TotalMarks = 12;
