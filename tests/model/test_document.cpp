@@ -250,7 +250,7 @@ TEST_F(DocumentTest, ACountOf250ReadsTheFirst200Sums) {
   EXPECT_EQ(EncodeDocument(), original);
 }
 
-TEST_F(DocumentTest, EveryShorterPieceOfADocumentIsRefused) {
+TEST_F(DocumentTest, EveryTruncatedDocumentIsRefused) {
   MakeWorksheet(3);
   Q[2] = BytesOf(300, "–");
   const QByteArray doc = EncodeDocument();
