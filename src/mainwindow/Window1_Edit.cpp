@@ -25,12 +25,19 @@ bool DigitKeyFilter(const QString& key) {
   return !(code == 8 || code == 9 || code == 28 || code == 29 || code == 127);
 }
 
-// Pasted text is not filtered by the keys: a field for a whole number keeps its digits only.
-// Returns true when the text had to change (the field then holds its digits).
-bool KeepDigits(QLineEdit* field) {
+// Pasted text is not filtered by the keys: a question number keeps its digits only.
+void KeepDigits(QLineEdit* field) {
   const QString digits = commands::DigitsOnly(field->text());
-  if (digits == field->text()) return false;
-  field->setText(digits);
+  if (digits != field->text()) field->setText(digits);
+}
+
+// A working space is a whole number of lines, 0 ... 15; a pasted text that is none becomes the
+// whole lines it reads as, at least 0 (above 15 beeps, as typing does).
+bool KeepLines(QLineEdit* field) {
+  const QString text = field->text();
+  if (commands::DigitsOnly(text) == text) return false;
+  const int lines = std::max(platform::ToInt(platform::CDbl(text)), 0);
+  field->setText(platform::Str(lines));
   return true;
 }
 
@@ -70,7 +77,7 @@ void Window1::EditField1_TextChange() {
 
 void Window1::EditField2_TextChange() {
   EditButton->setEnabled(true);
-  const bool pasted = KeepDigits(EditField2);
+  const bool pasted = KeepLines(EditField2);
   if (platform::CDbl(EditField2->text()) > kMostLines) {
     platform::desktop().Beep();
     EditField2->setText(platform::Str(kMostLines));

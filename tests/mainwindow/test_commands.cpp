@@ -403,7 +403,9 @@ TEST_F(CommandsTest, EditPanelOpensOnlyForASumAndKeepsItsLimits) {
   EXPECT_EQ(desk.beeps, beeps + 1);
   EXPECT_EQ(w->EditField2->text(), "15");
   w->EditField2->setText("-7");  // pasted
-  EXPECT_EQ(w->EditField2->text(), "7");
+  EXPECT_EQ(w->EditField2->text(), "0");
+  w->EditField2->setText("4.5");
+  EXPECT_EQ(w->EditField2->text(), "4");
   w->EditField2->setText("15");
   w->EditField3->setText("2.5");
   platform::Push(w->EditButton);
@@ -514,6 +516,27 @@ TEST_F(CommandsTest, WorkingSpaceSwitchChangesTheHeights) {
   EXPECT_EQ(DisplaySp, 0);
   EXPECT_EQ(yDocFirstLine, 48);
   EXPECT_FALSE(w->ScrollBar1->isEnabled());
+}
+
+TEST_F(CommandsTest, KeysAndWheelRepaintThePreviewAsTheMouseDoes) {
+  int paints = 0;
+  auto paint = w->Canvas1->onPaint;
+  w->Canvas1->onPaint = [&](platform::Graphics& g) {
+    ++paints;
+    paint(g);
+  };
+  w->show();
+  Integers();
+  Press(20);
+  QApplication::processEvents();
+  const int first = yDocFirstLine;
+  paints = 0;
+  // What an arrow key or a notch of the wheel does to the bar.
+  w->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  QApplication::processEvents();
+  EXPECT_NE(yDocFirstLine, first);
+  EXPECT_GE(paints, 1);
+  w->hide();
 }
 
 // ---- Header, Quit ----
