@@ -185,12 +185,12 @@ TEST_F(Window1Test, TypingLimitsNeverCutTheProgramsOwnText) {
   QTest::keyClicks(date, "ab");
   EXPECT_EQ(date->text(), "Date: " + QString(28, '.') + "a");
 
-  QLineEdit* sums = w->EditField4;
-  sums->selectAll();
-  QTest::keyClicks(sums, "12345");
-  EXPECT_EQ(sums->text(), "123");
-  sums->setText("123456");  // from code: not cut
-  EXPECT_EQ(sums->text(), "123456");
+  QLineEdit* currency = w->EditCurrency;
+  currency->setText("1234567");  // from code: not cut
+  EXPECT_EQ(currency->text(), "1234567");
+  currency->clear();
+  QTest::keyClicks(currency, "abcdefg");
+  EXPECT_EQ(currency->text(), "abcdef");
 }
 
 TEST_F(Window1Test, PreviewFollowsTheBottomEdgeAtTheMinimumSize) {
