@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "Window1Fixture.h"
+#include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1_Commands.h"
+#include "model/Document.h"
 #include "model/ModelFixture.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -149,6 +152,45 @@ TEST_F(CommandsTest, LimitOf200SumsWithBothRedMessagesAndAnUnspoiltUndo) {
   EXPECT_EQ(w->EditField4->text(), "5");
   EXPECT_EQ(NrOfQuestions, 5);
   EXPECT_EQ(w->AddButton->text(), "Add New Sums");
+}
+
+TEST_F(CommandsTest, UndoOfADeletionKeepsTheCountWithinTheRoomLeft) {
+  Integers();
+  Press(200);
+  ASSERT_EQ(N, 200);
+  platform::Push(w->DeleteButton);
+  EXPECT_EQ(w->EditField4->text(), "1");
+  EXPECT_TRUE(w->EditField4->isEnabled());
+  Undo();
+  EXPECT_EQ(N, 200);
+  EXPECT_EQ(w->EditField4->text(), "0");
+  EXPECT_EQ(Status(), kReached);
+  EXPECT_EQ(StatusColour(), C(Window1::kRed));
+
+  // 149 sums and 51 per press fit; the deleted sum's return leaves room for 50.
+  for (int i = 0; i < 51; ++i) platform::Push(w->DeleteButton);
+  ASSERT_EQ(N, 149);
+  w->EditField4->setText("51");
+  ASSERT_EQ(NrOfQuestions, 51);
+  Undo();
+  EXPECT_EQ(N, 150);
+  EXPECT_EQ(NrOfQuestions, 50);
+  EXPECT_EQ(w->EditField4->text(), "50");
+}
+
+TEST_F(CommandsTest, OpeningAFullWorksheetOffersNoSumsToAdd) {
+  Integers();
+  Press(200);
+  ASSERT_EQ(N, 200);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString error;
+  ASSERT_TRUE(SaveDocumentFile(dir.filePath("full.oqy"), error)) << error.toStdString();
+  Document2 = dir.filePath("full.oqy");
+  OpenTheFile();
+  ASSERT_EQ(N, 200);
+  EXPECT_EQ(NrOfQuestions, 1);
+  EXPECT_FALSE(Status().contains("you can add")) << Status().toStdString();
 }
 
 // ---- Sums per press ----
