@@ -7,13 +7,13 @@
 namespace generators {
 
 struct SumOptions {
-  int PopupMenu1 = 0;  // topic, 1 ... 31 (0: none chosen)
-  int PopupMenu2 = 0;  // fractions option of equations and inequalities: 0 "With Simple
-                       // Fractions", 1 "Without Fractions", 2 "Fractions Only"
-  int PopupMenu4 = 1;  // fractions level: 0 "Advanced", 1 "Average", 2 "Easy", 3 "Basic"
-  int PopupMenu5 = 0;  // level: 0 "Average", 1 "Easy"
-  int TrigoPopup = 0;  // ratio: 0 "Miscellaneous", 1 "Tangent Ratio", 2 "Sine Ratio",
-                       // 3 "Cosine Ratio"
+  int PopupMenu1 = 0;      // topic, 1 ... 31 (0: none chosen)
+  int PopupMenu2 = 0;      // fractions option of equations and inequalities: 0 "With Simple
+                           // Fractions", 1 "Without Fractions", 2 "Fractions Only"
+  int PopupMenu4 = 1;      // fractions level: 0 "Advanced", 1 "Average", 2 "Easy", 3 "Basic"
+  int PopupMenu5 = 0;      // level: 0 "Average", 1 "Easy"
+  int TrigoPopup = 0;      // ratio: 0 "Miscellaneous", 1 "Tangent Ratio", 2 "Sine Ratio",
+                           // 3 "Cosine Ratio"
   bool CheckBox1 = false;  // coefficient types of challenging Simple Equations: all types
   bool CheckBox2 = false;  // no decimal coefficients (with CheckBox3: integers only)
   bool CheckBox3 = false;  // no fractions

@@ -51,9 +51,9 @@ class Window1 : public QMainWindow {
   // Colours of the selection area and the status line.
   static constexpr QRgb kBlack = qRgb(0, 0, 0);
   static constexpr QRgb kRed = qRgb(255, 0, 0);
-  static constexpr QRgb kCaptionGrey = qRgb(128, 128, 128);  // type captions, labels as laid out
+  static constexpr QRgb kCaptionGrey = qRgb(128, 128, 128);   // type captions, labels as laid out
   static constexpr QRgb kDisabledGrey = qRgb(190, 190, 190);  // label of a disabled check box
-  static constexpr QRgb kOrange = qRgb(245, 64, 28);         // label of a ticked or hovered box
+  static constexpr QRgb kOrange = qRgb(245, 64, 28);          // label of a ticked or hovered box
 
   static QColor TextColor(const QLabel* label);
   static void SetTextColor(QLabel* label, const QColor& color);
@@ -126,12 +126,12 @@ class Window1 : public QMainWindow {
   QLabel* StaticText10 = nullptr;  // "Marks:"
   QLabel* StaticText21 = nullptr;  // "(Optional)"
   QLineEdit* MarksField = nullptr;
-  QCheckBox* CheckBox7 = nullptr;  // answer spaces
-  QLabel* StaticText11 = nullptr;  // "Provide Answer Spaces"
-  QCheckBox* CheckBox8 = nullptr;  // "Print Answer Key"
-  QCheckBox* CheckBox6 = nullptr;  // working spaces
-  QLabel* StaticText20 = nullptr;  // "Include Working Spaces"
-  QLabel* StaticText9 = nullptr;   // "Working Space:"
+  QCheckBox* CheckBox7 = nullptr;   // answer spaces
+  QLabel* StaticText11 = nullptr;   // "Provide Answer Spaces"
+  QCheckBox* CheckBox8 = nullptr;   // "Print Answer Key"
+  QCheckBox* CheckBox6 = nullptr;   // working spaces
+  QLabel* StaticText20 = nullptr;   // "Include Working Spaces"
+  QLabel* StaticText9 = nullptr;    // "Working Space:"
   QComboBox* PopupMenu3 = nullptr;  // "0 Lines" ... "15 Lines"
   QLabel* StaticText24 = nullptr;   // "Max. Marks:"
   QLineEdit* MxMkField = nullptr;

@@ -62,17 +62,22 @@ void Window1::CheckBox1_MouseEnter() {
 }
 
 void Window1::CheckBox2_MouseEnter() {
-  const QString hint = !CheckBox2->isChecked() ? kSelect : CheckBox3->isChecked() ? kDeselect : kChange;
+  const QString hint = !CheckBox2->isChecked()  ? kSelect
+                       : CheckBox3->isChecked() ? kDeselect
+                                                : kChange;
   EnterBox(*this, CheckBox2, StaticText14, "No Decimal Coefficients", hint);
 }
 
 void Window1::CheckBox3_MouseEnter() {
-  const QString hint = !CheckBox3->isChecked() ? kSelect : CheckBox2->isChecked() ? kDeselect : kChange;
+  const QString hint = !CheckBox3->isChecked()  ? kSelect
+                       : CheckBox2->isChecked() ? kDeselect
+                                                : kChange;
   EnterBox(*this, CheckBox3, StaticText15, "No Fractions", hint);
 }
 
 void Window1::CheckBox4_MouseEnter() {
-  EnterBox(*this, CheckBox4, StaticText16, "All With Fractions", CheckBox4->isChecked() ? kChange : kSelect);
+  EnterBox(*this, CheckBox4, StaticText16, "All With Fractions",
+           CheckBox4->isChecked() ? kChange : kSelect);
 }
 
 void Window1::CheckBox5_MouseEnter() {

@@ -70,8 +70,9 @@ struct ControlSpec {
   const char* container = nullptr;
 };
 
-#define C(member) \
-  .name = #member, .assign = [](Window1& w, QWidget* c) { w.member = static_cast<decltype(w.member)>(c); }
+#define C(member)  \
+  .name = #member, \
+  .assign = [](Window1& w, QWidget* c) { w.member = static_cast<decltype(w.member)>(c); }
 
 QStringList WorkingSpaceRows() {
   QStringList rows{"0 Lines", "1 Line"};
@@ -119,6 +120,7 @@ constexpr QRgb kGrey = Window1::kCaptionGrey;
 constexpr QRgb kRedNote = Window1::kRed;
 
 // The table, in order of creation.
+// clang-format off
 const std::vector<ControlSpec>& Table() {
   static const std::vector<ControlSpec> table = {
       {C(GroupBox1), .kind = Kind::GroupBox, .order = 1, .left = 189, .top = 185, .width = 48, .height = 25, .flags = Hidden},
@@ -211,6 +213,7 @@ const std::vector<ControlSpec>& Table() {
   };
   return table;
 }
+// clang-format on
 
 #undef C
 
@@ -230,18 +233,28 @@ class TypingLimit : public QValidator {
 
 QWidget* MakeControl(Kind kind, QWidget* parent) {
   switch (kind) {
-    case Kind::StaticText: return new QLabel(parent);
+    case Kind::StaticText:
+      return new QLabel(parent);
     case Kind::PopupMenu:
-    case Kind::ComboBox: return new QComboBox(parent);
-    case Kind::RadioButton: return new QRadioButton(parent);
-    case Kind::CheckBox: return new QCheckBox(parent);
-    case Kind::TextField: return new QLineEdit(parent);
-    case Kind::PushButton: return new QPushButton(parent);
+    case Kind::ComboBox:
+      return new QComboBox(parent);
+    case Kind::RadioButton:
+      return new QRadioButton(parent);
+    case Kind::CheckBox:
+      return new QCheckBox(parent);
+    case Kind::TextField:
+      return new QLineEdit(parent);
+    case Kind::PushButton:
+      return new QPushButton(parent);
     case Kind::Line:
-    case Kind::Rectangle: return new QFrame(parent);
-    case Kind::Canvas: return new platform::Canvas(parent);
-    case Kind::ScrollBar: return new QScrollBar(Qt::Vertical, parent);
-    case Kind::GroupBox: return new QGroupBox(parent);
+    case Kind::Rectangle:
+      return new QFrame(parent);
+    case Kind::Canvas:
+      return new platform::Canvas(parent);
+    case Kind::ScrollBar:
+      return new QScrollBar(Qt::Vertical, parent);
+    case Kind::GroupBox:
+      return new QGroupBox(parent);
   }
   return nullptr;
 }
@@ -249,9 +262,12 @@ QWidget* MakeControl(Kind kind, QWidget* parent) {
 Qt::Alignment ToQt(Align a, bool wraps) {
   Qt::Alignment v = wraps ? Qt::AlignTop : Qt::AlignVCenter;
   switch (a) {
-    case Align::Left: return v | Qt::AlignLeft;
-    case Align::Right: return v | Qt::AlignRight;
-    case Align::Centre: return v | Qt::AlignHCenter;
+    case Align::Left:
+      return v | Qt::AlignLeft;
+    case Align::Right:
+      return v | Qt::AlignRight;
+    case Align::Centre:
+      return v | Qt::AlignHCenter;
   }
   return v;
 }
@@ -326,7 +342,9 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
       frame->setPalette(p);
       break;
     }
-    case Kind::Canvas: c->setFocusPolicy(Qt::NoFocus); break;
+    case Kind::Canvas:
+      c->setFocusPolicy(Qt::NoFocus);
+      break;
     case Kind::ScrollBar: {
       auto* bar = static_cast<QScrollBar*>(c);
       bar->setRange(0, 200);
@@ -337,8 +355,11 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
       bar->setFocusPolicy(Qt::StrongFocus);
       break;
     }
-    case Kind::GroupBox: static_cast<QGroupBox*>(c)->setTitle(QString()); break;
-    case Kind::Line: break;
+    case Kind::GroupBox:
+      static_cast<QGroupBox*>(c)->setTitle(QString());
+      break;
+    case Kind::Line:
+      break;
   }
   if (s.flags & Hidden) c->hide();
   if (s.flags & Disabled) c->setEnabled(false);
@@ -348,14 +369,22 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
 // their control codes.
 QString KeyString(const QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Tab: return QString(QChar(9));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return e->text().left(1);
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    case Qt::Key_Tab:
+      return QString(QChar(9));
+    case Qt::Key_Left:
+      return QString(QChar(28));
+    case Qt::Key_Right:
+      return QString(QChar(29));
+    case Qt::Key_Up:
+      return QString(QChar(30));
+    case Qt::Key_Down:
+      return QString(QChar(31));
+    case Qt::Key_Delete:
+      return QString(QChar(127));
+    default:
+      return e->text().left(1);
   }
 }
 
@@ -431,9 +460,10 @@ void Window1::BindHandlers() {
       &Window1::RadioButton1_MouseEnter, &Window1::RadioButton2_MouseEnter,
       &Window1::RadioButton3_MouseEnter, &Window1::RadioButton4_MouseEnter,
       &Window1::RadioButton5_MouseEnter};
-  void (Window1::*typeExit[])() = {&Window1::RadioButton1_MouseExit, &Window1::RadioButton2_MouseExit,
-                                   &Window1::RadioButton3_MouseExit, &Window1::RadioButton4_MouseExit,
-                                   &Window1::RadioButton5_MouseExit};
+  void (Window1::*typeExit[])() = {
+      &Window1::RadioButton1_MouseExit, &Window1::RadioButton2_MouseExit,
+      &Window1::RadioButton3_MouseExit, &Window1::RadioButton4_MouseExit,
+      &Window1::RadioButton5_MouseExit};
   for (int i = 0; i < 5; ++i) {
     OnAction(types[i], [this, f = typeAction[i]] { (this->*f)(); });
     OnMouseEnter(types[i], [this, f = typeEnter[i]] { (this->*f)(); });

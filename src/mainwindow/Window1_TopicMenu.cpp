@@ -16,7 +16,16 @@
 
 namespace {
 
-enum class TopicOption { None, LevelMenu, CheckBoxes, Indices, FractionsLevel, NumberFormat, Currency, Ratio };
+enum class TopicOption {
+  None,
+  LevelMenu,
+  CheckBoxes,
+  Indices,
+  FractionsLevel,
+  NumberFormat,
+  Currency,
+  Ratio
+};
 
 struct TopicRow {
   std::array<bool, 5> shown;            // RadioButton1 ... 5
@@ -29,6 +38,7 @@ constexpr const char* _ = nullptr;
 
 // Row t is topic t (row 0, no topic, is unused). The fractions captions come from the level
 // menu (WriteFractionsCaptions), so topic 11's row leaves them alone.
+// clang-format off
 const std::array<TopicRow, 32> kTopicRows = {{
     {{n, n, n, n, n}, {_, _, _, _, _}, TopicOption::None},
     {{Y, Y, Y, n, n}, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, TopicOption::LevelMenu},
@@ -63,6 +73,7 @@ const std::array<TopicRow, 32> kTopicRows = {{
     {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::None},
     {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::Ratio},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -79,7 +90,8 @@ void Window1::PopupMenu1_Change() {
   for (QCheckBox* b : boxes) b->hide();
   for (QCheckBox* b : boxes) b->setChecked(false);
   for (QCheckBox* b : boxes) b->setEnabled(false);
-  for (QLabel* l : {StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18})
+  for (QLabel* l :
+       {StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18})
     l->hide();
   for (QRadioButton* r : types) r->hide();
   PopupMenu2->hide();
@@ -90,9 +102,9 @@ void Window1::PopupMenu1_Change() {
   GroupBox1->hide();
   for (QLabel* l : captions) SetTextColor(l, QColor(kCaptionGrey));
   for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText4, StaticText17}) l->clear();
-  for (QWidget* w : std::initializer_list<QWidget*>{StaticText19, StaticText29, StaticText30, StaticText31,
-                                                    StaticText32, PopupMenu4, NegPopup, CurrencyText,
-                                                    EditCurrency, TrigoType, TrigoPopup})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           StaticText19, StaticText29, StaticText30, StaticText31, StaticText32, PopupMenu4,
+           NegPopup, CurrencyText, EditCurrency, TrigoType, TrigoPopup})
     w->hide();
   TrigoPopup->setCurrentIndex(0);
 
@@ -111,9 +123,12 @@ void Window1::PopupMenu1_Change() {
         // A tick left on CheckBox1 by the reset goes now that no type is selected.
         CheckBox1->setChecked(false);
         for (QCheckBox* b : boxes) b->show();
-        for (QLabel* l : {StaticText13, StaticText14, StaticText15, StaticText16, StaticText18}) l->show();
+        for (QLabel* l : {StaticText13, StaticText14, StaticText15, StaticText16, StaticText18})
+          l->show();
         break;
-      case TopicOption::Indices: NegPopup->show(); break;
+      case TopicOption::Indices:
+        NegPopup->show();
+        break;
       case TopicOption::FractionsLevel:
         StaticText19->show();
         PopupMenu4->show();
@@ -122,8 +137,9 @@ void Window1::PopupMenu1_Change() {
         WriteFractionsCaptions();
         break;
       case TopicOption::NumberFormat:
-        for (QWidget* w : std::initializer_list<QWidget*>{FmButton1, FmButton2, ComboBox2, StaticText29,
-                                                          StaticText30, StaticText31, GroupBox1})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FmButton1, FmButton2, ComboBox2, StaticText29,
+                                             StaticText30, StaticText31, GroupBox1})
           w->show();
         break;
       case TopicOption::Currency:
@@ -135,7 +151,8 @@ void Window1::PopupMenu1_Change() {
         TrigoPopup->show();
         break;
       case TopicOption::None:
-      case TopicOption::LevelMenu: break;
+      case TopicOption::LevelMenu:
+        break;
     }
   }
 

@@ -19,7 +19,8 @@ void Window1::TypeButtonStatus() {
   if (Module1::N < Module1::kMaxSums) {
     AddButton->setEnabled(true);
     SetTextColor(RorWStaticText, QColor(kBlack));
-    RorWStaticText->setText("Select suitable working space, then click '" + AddButton->text() + "'.");
+    RorWStaticText->setText("Select suitable working space, then click '" + AddButton->text() +
+                            "'.");
   } else {
     SetTextColor(RorWStaticText, QColor(kRed));
     RorWStaticText->setText("You have reached the maximum number of sums for the worksheet.");
@@ -43,7 +44,8 @@ void FractionsOptionOfEasyTypes(Window1& w, int topic) {
     for (QCheckBox* b : {w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5}) b->setChecked(false);
     for (QCheckBox* b : {w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5}) b->setEnabled(false);
     w.StaticText17->setText(QString());
-    for (QLabel* l : {w.StaticText13, w.StaticText14, w.StaticText15, w.StaticText16, w.StaticText18})
+    for (QLabel* l :
+         {w.StaticText13, w.StaticText14, w.StaticText15, w.StaticText16, w.StaticText18})
       Window1::SetTextColor(l, QColor(Window1::kDisabledGrey));
   } else if (topic == 9) {
     w.PopupMenu2->show();
@@ -85,7 +87,8 @@ void Window1::RadioButton3_Action() {
   PopupMenu2->hide();
   if (RadioButton3->isChecked() && topic == 5) {
     // Challenging equations: the coefficient types open with "All Available Types".
-    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) b->setEnabled(true);
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+      b->setEnabled(true);
     if (!CheckBox2->isChecked() && !CheckBox3->isChecked() && !CheckBox4->isChecked() &&
         !CheckBox5->isChecked()) {
       CheckBox1->setChecked(true);

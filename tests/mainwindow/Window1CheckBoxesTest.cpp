@@ -9,9 +9,9 @@ namespace {
 
 // The six choices: the ticked boxes (as digits) and the caption.
 const std::map<QString, QString> kChoices = {
-    {"1", "All Available Types"},     {"2", "No Decimal Coefficients"},
-    {"3", "No Fractions"},            {"23", "Integer Coefficients Only"},
-    {"4", "All With Fractions"},      {"5", "All Decimals Or Fractions"}};
+    {"1", "All Available Types"}, {"2", "No Decimal Coefficients"},
+    {"3", "No Fractions"},        {"23", "Integer Coefficients Only"},
+    {"4", "All With Fractions"},  {"5", "All Decimals Or Fractions"}};
 
 }  // namespace
 
@@ -47,12 +47,11 @@ TEST_F(CheckBoxTest, EachClickFromEachChoiceLeadsWhereTheRulesSay) {
     int click;
     const char* to;
   } cases[] = {
-      {"1", 1, "1"},   {"1", 2, "2"},   {"1", 3, "3"},   {"1", 4, "4"},   {"1", 5, "5"},
-      {"2", 1, "1"},   {"2", 2, "1"},   {"2", 3, "23"},  {"2", 4, "4"},   {"2", 5, "5"},
-      {"3", 1, "1"},   {"3", 2, "23"},  {"3", 3, "1"},   {"3", 4, "4"},   {"3", 5, "5"},
-      {"23", 1, "1"},  {"23", 2, "3"},  {"23", 3, "2"},  {"23", 4, "4"},  {"23", 5, "5"},
-      {"4", 1, "1"},   {"4", 2, "2"},   {"4", 3, "3"},   {"4", 4, "1"},   {"4", 5, "5"},
-      {"5", 1, "1"},   {"5", 2, "2"},   {"5", 3, "3"},   {"5", 4, "4"},   {"5", 5, "1"},
+      {"1", 1, "1"},  {"1", 2, "2"},  {"1", 3, "3"}, {"1", 4, "4"},  {"1", 5, "5"},  {"2", 1, "1"},
+      {"2", 2, "1"},  {"2", 3, "23"}, {"2", 4, "4"}, {"2", 5, "5"},  {"3", 1, "1"},  {"3", 2, "23"},
+      {"3", 3, "1"},  {"3", 4, "4"},  {"3", 5, "5"}, {"23", 1, "1"}, {"23", 2, "3"}, {"23", 3, "2"},
+      {"23", 4, "4"}, {"23", 5, "5"}, {"4", 1, "1"}, {"4", 2, "2"},  {"4", 3, "3"},  {"4", 4, "1"},
+      {"4", 5, "5"},  {"5", 1, "1"},  {"5", 2, "2"}, {"5", 3, "3"},  {"5", 4, "4"},  {"5", 5, "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString("%1 then box %2").arg(c.from).arg(c.click).toStdString());

@@ -48,9 +48,9 @@ TEST_F(Window1Test, FreshWindowHidesDisablesAndTicksExactlyWhatTheLayoutSays) {
       "CurrencyText", "EditCurrency", "ComboBox2",    "StaticText29", "StaticText30",
       "StaticText31", "GroupBox1",    "FmButton1",    "FmButton2",    "PushButton1"};
   EXPECT_EQ(Names(hidden), expectHidden);
-  const QSet<QString> expectDisabled = {"CheckBox1",  "CheckBox2",  "CheckBox3",   "CheckBox4",
+  const QSet<QString> expectDisabled = {"CheckBox1",  "CheckBox2",  "CheckBox3",    "CheckBox4",
                                         "CheckBox5",  "AddButton",  "DeleteButton", "PrintButton",
-                                        "EditButton", "EditField1", "EditField2",  "EditField3",
+                                        "EditButton", "EditField1", "EditField2",   "EditField3",
                                         "ScrollBar1"};
   EXPECT_EQ(Names(disabled), expectDisabled);
 
@@ -92,12 +92,12 @@ TEST_F(Window1Test, ControlsStandInWindowCoordinatesAlsoInsideTheirContainers) {
     QRect r;
   };
   const Place places[] = {
-      {w->PopupMenu1, {15, 35, 220, 20}},  {w->RadioButton5, {28, 166, 18, 18}},
-      {w->StaticText1, {58, 80, 190, 15}}, {w->FmButton1, {194, 188, 20, 20}},
-      {w->FmButton2, {214, 188, 20, 20}},  {w->Canvas1, {28, 239, 580, 327}},
-      {w->ScrollBar1, {610, 239, 16, 327}}, {w->AddButton, {653, 347, 120, 20}},
+      {w->PopupMenu1, {15, 35, 220, 20}},      {w->RadioButton5, {28, 166, 18, 18}},
+      {w->StaticText1, {58, 80, 190, 15}},     {w->FmButton1, {194, 188, 20, 20}},
+      {w->FmButton2, {214, 188, 20, 20}},      {w->Canvas1, {28, 239, 580, 327}},
+      {w->ScrollBar1, {610, 239, 16, 327}},    {w->AddButton, {653, 347, 120, 20}},
       {w->RorWStaticText, {17, 579, 618, 22}}, {w->StaticText29, {-134, -63, 98, 16}},
-      {w->Line2, {16, 232, 770, 1}},       {w->Line1, {249, 35, 1, 188}},
+      {w->Line2, {16, 232, 770, 1}},           {w->Line1, {249, 35, 1, 188}},
   };
   QWidget* content = w->centralWidget();
   for (const Place& p : places) {
@@ -125,7 +125,8 @@ TEST_F(Window1Test, BuildingRunsNoBoundHandlerButTheOpeningHandlers) {
 
 TEST_F(Window1Test, OpeningOnAPointSystemSetsSeparatorCountersAndSample) {
   EXPECT_EQ(Module1::DecPt, ".");
-  EXPECT_EQ(w->RorWStaticText->text(), "To begin, enter the particulars and click to select a topic.");
+  EXPECT_EQ(w->RorWStaticText->text(),
+            "To begin, enter the particulars and click to select a topic.");
   EXPECT_EQ(Colour(w->RorWStaticText), C(Window1::kBlack));
   EXPECT_EQ(Module1::yDocFirstLine, 48);
   EXPECT_EQ(Module1::WSNumber, 1);

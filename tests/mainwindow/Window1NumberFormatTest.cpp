@@ -8,16 +8,16 @@
 
 TEST_F(Window1Test, SeparatorChoicesSetTheGlobalsAndTheSample) {
   const struct {
-    const char* text;   // chosen from the list, or typed
+    const char* text;    // chosen from the list, or typed
     bool groupDecimals;  // FmButton1, else FmButton2
     const char* tsep;
     const char* sample;
   } cases[] = {
-      {"(Space)", true, " ", "1 234.567 89"},  {"(Space)", false, " ", "1 234.56789"},
-      {",", true, ",", "1,234.567,89"},        {"'", false, "'", "1'234.56789"},
-      {"(None)", true, "", "1234.56789"},      {"(None)", false, "", "1234.56789"},
+      {"(Space)", true, " ", "1 234.567 89"},   {"(Space)", false, " ", "1 234.56789"},
+      {",", true, ",", "1,234.567,89"},         {"'", false, "'", "1'234.56789"},
+      {"(None)", true, "", "1234.56789"},       {"(None)", false, "", "1234.56789"},
       {"abc", true, "abc", "1abc234.567abc89"}, {"ab", true, "a", "1a234.567a89"},
-      {"x1", false, "x", "1x234.56789"},       {"", true, "", "1234.56789"},
+      {"x1", false, "x", "1x234.56789"},        {"", true, "", "1234.56789"},
   };
   Choose(13);
   for (const auto& c : cases) {

@@ -13,7 +13,7 @@ namespace {
 struct TopicCase {
   int topic;
   std::array<const char*, 5> captions;  // nullptr: button and caption not in use
-  QSet<QString> options;               // option controls shown besides the type buttons
+  QSet<QString> options;                // option controls shown besides the type buttons
 };
 
 const QSet<QString> kLevelMenu = {"PopupMenu5", "StaticText23"};
@@ -25,6 +25,7 @@ const QSet<QString> kBoxes = {"CheckBox1",    "CheckBox2",    "CheckBox3",    "C
                               "StaticText16", "StaticText18"};
 const char* const _ = nullptr;
 
+// clang-format off
 const TopicCase kTopics[] = {
     {1, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, kLevelMenu},
     {2, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, kLevelMenu},
@@ -58,6 +59,7 @@ const TopicCase kTopics[] = {
     {30, {"Easy", "Average", "Challenging", _, _}, {}},
     {31, {"Easy", "Average", "Challenging", _, _}, {"TrigoType", "TrigoPopup"}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -128,7 +130,8 @@ TEST_F(TopicMenuTest, EachTopicShowsItsButtonsCaptionsAndOptionsWithNoTypeChosen
     EXPECT_FALSE(w->AddButton->isEnabled());
     // Left from challenging equations, the first box may keep a tick, hidden, but not when
     // the equations come back.
-    for (int i = t.topic == 5 ? 1 : 2; i <= 5; ++i) EXPECT_FALSE(Box(i)->isChecked()) << "box " << i;
+    for (int i = t.topic == 5 ? 1 : 2; i <= 5; ++i)
+      EXPECT_FALSE(Box(i)->isChecked()) << "box " << i;
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Box(i)->isEnabled()) << "box " << i;
     EXPECT_EQ(w->PopupMenu5->currentIndex(), 0);
     EXPECT_EQ(w->TrigoPopup->currentIndex(), 0);

@@ -48,7 +48,8 @@ TEST_F(Window1Test, EachShownTypeButtonGivesItsPlaceAsTheLevel) {
       Click(TypeButton(c.buttons[k]));
       EXPECT_EQ(Module1::Level, c.levels[k]) << "button " << c.buttons[k];
       EXPECT_TRUE(w->AddButton->isEnabled());
-      EXPECT_EQ(w->RorWStaticText->text(), "Select suitable working space, then click 'Add New Sum'.");
+      EXPECT_EQ(w->RorWStaticText->text(),
+                "Select suitable working space, then click 'Add New Sum'.");
       EXPECT_EQ(Colour(w->RorWStaticText), C(Window1::kBlack));
     }
   }
@@ -63,7 +64,8 @@ TEST_F(Window1Test, AFullWorksheetStillSetsTheLevelButKeepsAddDisabled) {
   Click(w->RadioButton4);
   EXPECT_EQ(Module1::Level, 4);
   EXPECT_FALSE(w->AddButton->isEnabled());
-  EXPECT_EQ(w->RorWStaticText->text(), "You have reached the maximum number of sums for the worksheet.");
+  EXPECT_EQ(w->RorWStaticText->text(),
+            "You have reached the maximum number of sums for the worksheet.");
   EXPECT_EQ(Colour(w->RorWStaticText), C(Window1::kRed));
   EXPECT_EQ(desk.beeps, 0);
   // The next topic change puts a black guidance text back.
@@ -112,12 +114,10 @@ TEST_F(Window1Test, TheLevelMenuFollowsTheTypesThatUseIt) {
     int button;
     bool shown;
   } steps[] = {
-      {14, 3, true}, {14, 1, false}, {14, 4, true}, {14, 2, false},
-      {27, 1, true}, {27, 2, false}, {27, 3, true},
-      {28, 3, true}, {28, 2, false}, {28, 1, true},
-      {24, 1, false}, {24, 3, false}, {29, 1, false}, {26, 3, false},
-      {1, 1, true},  {1, 2, true},   {2, 3, true}, {15, 4, true}, {15, 1, true},
-      {3, 3, false},
+      {14, 3, true},  {14, 1, false}, {14, 4, true},  {14, 2, false}, {27, 1, true},
+      {27, 2, false}, {27, 3, true},  {28, 3, true},  {28, 2, false}, {28, 1, true},
+      {24, 1, false}, {24, 3, false}, {29, 1, false}, {26, 3, false}, {1, 1, true},
+      {1, 2, true},   {2, 3, true},   {15, 4, true},  {15, 1, true},  {3, 3, false},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(QString("topic %1 button %2").arg(s.topic).arg(s.button).toStdString());
