@@ -8,8 +8,8 @@ class Window1;
 
 namespace previewmetrics {
 
-inline constexpr int kTop = 48;      // yDocFirstLine of an unscrolled preview
-inline constexpr int kHeader = 92;   // the header's height above the first sum
+inline constexpr int kTop = 48;     // yDocFirstLine of an unscrolled preview
+inline constexpr int kHeader = 92;  // the header's height above the first sum
 
 // The row state the preview's last paint left (row factors, the end of its last row, its column
 // state), computed afresh from the model at the current offset, as a paint would leave it. Run

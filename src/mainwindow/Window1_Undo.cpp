@@ -86,10 +86,17 @@ void UndoLastOperation(Window1& w) {
   using namespace Module1;
   bool undone = false;
   switch (UndMenuActive) {
-    case 1: undone = UndoReplacement(w); break;
-    case 2: undone = UndoDeletion(w); break;
-    case 3: undone = UndoAdd(w); break;
-    default: return;
+    case 1:
+      undone = UndoReplacement(w);
+      break;
+    case 2:
+      undone = UndoDeletion(w);
+      break;
+    case 3:
+      undone = UndoAdd(w);
+      break;
+    default:
+      return;
   }
   UndMenuActive = 0;
   if (!undone) return;

@@ -196,11 +196,11 @@ TEST_F(CommandsTest, OpeningAFullWorksheetOffersNoSumsToAdd) {
 // ---- Sums per press ----
 
 struct PerPressCase {
-  int sums;          // sums on the worksheet
-  QString typed;     // text put into the field
-  QString field;     // the field afterwards
-  int count;         // NrOfQuestions
-  QString status;    // status line ("" = the guidance for the caption)
+  int sums;        // sums on the worksheet
+  QString typed;   // text put into the field
+  QString field;   // the field afterwards
+  int count;       // NrOfQuestions
+  QString status;  // status line ("" = the guidance for the caption)
   QString caption;
 };
 
@@ -222,7 +222,9 @@ TEST_F(CommandsTest, SumsPerPressFieldKeepsTheCountWithinTheRoomLeft) {
     w->EditField4->setText(c.typed);
     EXPECT_EQ(w->EditField4->text(), c.field);
     EXPECT_EQ(NrOfQuestions, c.count);
-    EXPECT_EQ(Status(), c.status.isEmpty() ? "Select suitable working space, then click '" + c.caption + "'." : c.status);
+    EXPECT_EQ(Status(), c.status.isEmpty()
+                            ? "Select suitable working space, then click '" + c.caption + "'."
+                            : c.status);
     EXPECT_EQ(w->AddButton->text(), c.caption);
     EXPECT_EQ(w->StaticText22->text(), c.count == 1 ? "New Sum" : "New Sums");
   }
@@ -238,7 +240,8 @@ TEST_F(CommandsTest, FullWorksheetOffersNoCount) {
 }
 
 TEST_F(CommandsTest, SumsPerPressKeyFilterLetsInDigitsAndEditingKeysOnly) {
-  for (const QString& k : QStringList{"0", "7", QString(QChar(8)), QString(QChar(13)), QString(QChar(127))})
+  for (const QString& k :
+       QStringList{"0", "7", QString(QChar(8)), QString(QChar(13)), QString(QChar(127))})
     EXPECT_FALSE(w->EditField4_KeyDown(k)) << k.toStdString();
   for (const QString& k : QStringList{"a", " ", ".", "-", QString(QChar(30)), QString(QChar(31))})
     EXPECT_TRUE(w->EditField4_KeyDown(k)) << k.toStdString();
@@ -346,12 +349,23 @@ struct KeyCase {
 TEST_F(CommandsTest, MarksKeyFilter) {
   const QString bs(QChar(8)), tab(QChar(9)), up(QChar(30));
   const KeyCase cases[] = {
-      {"", 0, "2", false},    {"", 0, ".", false},   {"", 0, "-", true},
-      {"", 0, "a", true},     {"", 0, " ", true},    {"", 0, bs, false},
-      {"", 0, up, true},      {"1", 1, ".", false},  {"1.", 2, ".", true},
-      {"1.5", 3, ".", false}, {"15", 1, " ", true},  {"1 ", 2, "5", true},
-      {"1 ", 2, " ", true},   {"2a", 2, " ", false}, {"2", 1, "a", false},
-      {"2", 1, tab, false},   {"2", 1, up, false},
+      {"", 0, "2", false},
+      {"", 0, ".", false},
+      {"", 0, "-", true},
+      {"", 0, "a", true},
+      {"", 0, " ", true},
+      {"", 0, bs, false},
+      {"", 0, up, true},
+      {"1", 1, ".", false},
+      {"1.", 2, ".", true},
+      {"1.5", 3, ".", false},
+      {"15", 1, " ", true},
+      {"1 ", 2, "5", true},
+      {"1 ", 2, " ", true},
+      {"2a", 2, " ", false},
+      {"2", 1, "a", false},
+      {"2", 1, tab, false},
+      {"2", 1, up, false},
       // The end of the text is no character: a blank may follow a number there.
       {"2", 1, " ", false},
   };
@@ -360,7 +374,7 @@ TEST_F(CommandsTest, MarksKeyFilter) {
     for (QLineEdit* f : {w->MarksField, w->MxMkField, w->EditField3}) {
       f->setText(c.text);
       f->setCursorPosition(c.caret);
-      const bool swallowed = f == w->MarksField    ? w->MarksField_KeyDown(c.key)
+      const bool swallowed = f == w->MarksField  ? w->MarksField_KeyDown(c.key)
                              : f == w->MxMkField ? w->MxMkField_KeyDown(c.key)
                                                  : w->EditField3_KeyDown(c.key);
       EXPECT_EQ(swallowed, c.swallowed) << f->objectName().toStdString();
@@ -373,8 +387,13 @@ TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
     QString text;
     QString label;
     double marks;
-  } cases[] = {{"2", "[2]", 2}, {"0", "", 0}, {"0.", "", 0}, {"  1.5 ", "[1.5]", 1.5},
-               {"3 marks", "[3 marks]", 3}, {" ", "", 0}, {"", "", 0}};
+  } cases[] = {{"2", "[2]", 2},
+               {"0", "", 0},
+               {"0.", "", 0},
+               {"  1.5 ", "[1.5]", 1.5},
+               {"3 marks", "[3 marks]", 3},
+               {" ", "", 0},
+               {"", "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     w->MarksField->setText("9");
@@ -584,8 +603,8 @@ TEST_F(CommandsTest, KeysAndWheelRepaintThePreviewAsTheMouseDoes) {
 // ---- Header, Quit ----
 
 TEST_F(CommandsTest, HeaderFieldsMarkTheWorksheetChanged) {
-  for (QLineEdit* f : {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField,
-                       w->ClassSpField, w->DateSpField}) {
+  for (QLineEdit* f : {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField, w->ClassSpField,
+                       w->DateSpField}) {
     TextHasChanged = false;
     f->setText(f->text() + "x");
     EXPECT_TRUE(TextHasChanged) << f->objectName().toStdString();
