@@ -1,5 +1,7 @@
 #include "mainwindow/Module1Window.h"
 
+#include "render/Preview.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -141,6 +143,11 @@ void SaveFile(const QString& name, bool saveAs) {
     // A name typed without an extension still becomes a document the open dialog offers.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".oqy");
   }
+
+  // The header lines and the marks total are taken from the window now, so an edit made since
+  // the last repaint is not lost from the file.
+  CopyHeaderFields();
+  render::UpdateTotalMarks();
 
   QString error;
   if (!SaveDocumentFile(path, error)) {

@@ -82,7 +82,12 @@ double BinaryStream::ReadFloat32() {
 
 QString BinaryStream::ReadPString() {
   int length = ReadByte();
-  if (length == 255) length = (ReadByte() << 8) | ReadByte();
+  if (length == 255) {
+    // Two statements: the high byte must be read before the low one.
+    const int high = ReadByte();
+    const int low = ReadByte();
+    length = (high << 8) | low;
+  }
   const QByteArray bytes = ReadBytes(length);
   if (failed_) return QString();
   return QString::fromUtf8(bytes);

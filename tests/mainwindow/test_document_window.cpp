@@ -12,6 +12,7 @@
 #include "model/Document.h"
 #include "model/FileTypes.h"
 #include "model/ModelFixture.h"
+#include "render/Preview.h"
 
 using namespace Module1;
 using modeltest::CaptureModel;
@@ -191,9 +192,9 @@ TEST_F(DocumentWindowTest, OpeningReadsTheWorksheetIntoTheModelAndTheWindow) {
   EXPECT_FALSE(TextHasChanged);
   EXPECT_EQ(UndMenuActive, 0);
 
-  // The next paint copies the opened header into the model: saving again writes the same file.
+  // Saving again takes the header and total as Save does, and writes the same file.
   CopyHeaderFields();
-  TotalMarks = 12;
+  render::UpdateTotalMarks();
   EXPECT_EQ(EncodeDocument(), written);
 }
 
@@ -396,4 +397,21 @@ TEST_F(DocumentWindowTest, CopyHeaderFieldsTrimsTheFieldsAndReadsTheMaximumMarks
   w->MxMkField->setText("12.5");
   CopyHeaderFields();
   EXPECT_EQ(MxMarks, 12.5);
+}
+
+TEST_F(DocumentWindowTest, SavingTakesHeaderEditsAndMarksMadeSinceTheLastRepaint) {
+  MakeWorksheet(2, "Before");
+  Marks[1] = 3;
+  Marks[2] = 4;
+  // Typed after the last paint: no repaint happens before the save.
+  w->WSTField->setText("  After  ");
+  w->MxMkField->setText("5");
+  const QString path = SaveAs("edited.oqy");
+
+  StartNewWS();
+  Document2 = path;
+  OpenTheFile();
+  EXPECT_EQ(w->WSTField->text(), "After");
+  EXPECT_EQ(w->MxMkField->text(), "5");
+  EXPECT_EQ(TotalMarks, 5) << "the stored total is capped by the maximum marks typed";
 }
