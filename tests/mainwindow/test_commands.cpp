@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "Window1Fixture.h"
+#include "app/InfoBox.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Document.h"
@@ -118,6 +119,27 @@ TEST_F(CommandsTest, TopicWithoutGeneratorAddsNothingAndSaysSo) {
   Undo();
   EXPECT_EQ(N, 0);
   EXPECT_FALSE(w->PrintButton->isEnabled());
+}
+
+// Every draw the same: a generator can make one sum and then only repeats of it.
+class SameDraws : public platform::RandomSource {
+ public:
+  double Unit() override { return 0.5; }
+  int InRange(int a, int b) override { return b < a ? a : (a + b) / 2; }
+};
+
+TEST_F(CommandsTest, PressStopsWhenNoDifferentSumCanBeMade) {
+  Integers();
+  SameDraws same;
+  platform::ScopedRandomSource guard(&same);
+  Press(3);
+  EXPECT_EQ(N, 1);
+  EXPECT_TRUE(Q[2].isEmpty());
+  EXPECT_EQ(Topic[2], 0);
+  EXPECT_EQ(Status(), "No more different sums of this type can be made.");
+  EXPECT_EQ(StatusColour(), C(Window1::kRed));
+  Undo();
+  EXPECT_EQ(N, 0);
 }
 
 TEST_F(CommandsTest, LimitOf200SumsWithBothRedMessagesAndAnUnspoiltUndo) {
@@ -600,7 +622,16 @@ TEST_F(CommandsTest, KeysAndWheelRepaintThePreviewAsTheMouseDoes) {
   w->hide();
 }
 
-// ---- Header, Quit ----
+// ---- Header, Info ----
+
+TEST_F(CommandsTest, InfoShowsTheOneInformationWindow) {
+  platform::Push(w->InfoButton);
+  InfoBox* first = InfoBox::shown();
+  ASSERT_NE(first, nullptr);
+  platform::Push(w->InfoButton);
+  EXPECT_EQ(InfoBox::shown(), first);
+  first->close();
+}
 
 TEST_F(CommandsTest, HeaderFieldsMarkTheWorksheetChanged) {
   for (QLineEdit* f : {w->SchoolField, w->WSTField, w->InstrField, w->NameSpField, w->ClassSpField,
