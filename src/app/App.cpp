@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -93,9 +94,35 @@ void App::RunEnablingPass() {
   Event_EnableMenuItems();
 }
 
+namespace {
+
+// Whether the key is the shortcut of an enabled item that a text field must not take for its
+// own editing (Ctrl+Z is the worksheet's Undo, not the field's). Cut, Copy and Paste are the
+// field's editing anyway.
+bool MenuTakesKey(const QKeyEvent* key) {
+  if (!MenuBar1::exists()) return false;
+  MenuBar1* bar = MenuBar1::instance();
+  const QKeyCombination typed = key->keyCombination();
+  // A symbol typed with Shift ("?") matches its shortcut with or without Shift.
+  const QKeyCombination unshifted(typed.keyboardModifiers() & ~Qt::ShiftModifier, typed.key());
+  for (QAction* item : bar->Items()) {
+    if (item->isSeparator() || !item->isEnabled() || item->shortcut().isEmpty()) continue;
+    if (item == bar->EditCut || item == bar->EditCopy || item == bar->EditPaste) continue;
+    const QKeySequence shortcut = item->shortcut();
+    if (shortcut[0] == typed || shortcut[0] == unshifted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool App::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     RunEnablingPass();
+    if (MenuTakesKey(static_cast<QKeyEvent*>(event))) {
+      event->ignore();  // no widget overrides it: the menu item's shortcut acts
+      return true;
+    }
   } else if (event->type() == QEvent::FileOpen && watched == qApp) {
     const QString file = static_cast<QFileOpenEvent*>(event)->file();
     if (!file.isEmpty()) Event_OpenDocument(file);
@@ -157,7 +184,12 @@ void _MakeDefaultView() {
   App::instance()->RunEnablingPass();
 }
 
+// The pictures are compiled into the program's core library; a static library's resources
+// must be registered by hand.
+static void InitResources() { Q_INIT_RESOURCE(resources); }
+
 void _Startup() {
+  InitResources();
   QApplication::setApplicationName(QStringLiteral("Riridezodavavi"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/OQIcon256.png")));
   // The main window's close quits, through the save-changes protocol; Qt must not end the run

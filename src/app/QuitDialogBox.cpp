@@ -1,5 +1,6 @@
 #include "app/QuitDialogBox.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -112,7 +113,11 @@ void QuitDialogBox::Event_Open() {
 
 void QuitDialogBox::Show() { app::ShowModal(this); }
 
-void QuitDialogBox::CloseDialog() { close(); }
+// Closes without the cancel answer that closing a dialog otherwise gives.
+void QuitDialogBox::CloseDialog() { done(QDialog::Rejected); }
+
+// The dialog has no close box; a quit closing every window takes it away without an answer.
+void QuitDialogBox::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void QuitDialogBox::DontSavebutton_Action() {
   switch (Module1::Flag2) {

@@ -35,9 +35,11 @@ class QuitDialogBox : public QDialog {
   // Shows the dialog (modal; returns at once).
   void Show();
 
+  void reject() override;  // Escape is the Cancel button
+
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void reject() override;  // Escape is the Cancel button
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Layout();
