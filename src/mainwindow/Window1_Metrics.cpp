@@ -120,13 +120,11 @@ void AfterAdd(Window1& w) {
     Adjusted2 = SumsPerRow(r.count);
   }
   if (y > H - kTop) {
+    // The worksheet's end on the canvas's bottom edge.
     SetScrollValue(w, overflowValue);
     yDocFirstLine = platform::ToInt(H - y);
-  } else if (H - vScroll <= g_last.lastLine) {
-    // What was added, drawn under the last painted row, would cross the bottom edge.
-    SetScrollValue(w, Value(w) + 1);
-    yDocFirstLine = yDocFirstLine - g_last.lastLine + H;
   } else {
+    // A worksheet that fits is shown whole, from its top (also when it fits exactly).
     SetScrollValue(w, 0);
     yDocFirstLine = kTop;
   }
