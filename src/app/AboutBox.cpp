@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/ModalWindow.h"
 #include "mainwindow/Window1.h"
@@ -114,6 +115,14 @@ void AboutBox::CreateControls() {
   make({&AboutBox::StaticText2, "StaticText2", {125, 246, 143, 17}, MakerWebAddress(), "System",
         10, false, true, kLinkBlue});
   StaticText2->setWordWrap(false);
+  // The address is a build setting and may be longer than the place laid out for it: the label
+  // widens about its centre so that the whole address shows.
+  const int needed = StaticText2->fontMetrics().horizontalAdvance(StaticText2->text()) + 4;
+  if (needed > StaticText2->width()) {
+    const int width = std::min(needed, this->width() - 2 * 12);
+    const int centre = StaticText2->geometry().center().x();
+    StaticText2->setGeometry(centre - width / 2, StaticText2->y(), width, StaticText2->height());
+  }
   StaticText2->setCursor(Qt::PointingHandCursor);
   make({&AboutBox::StaticText4, "StaticText4", {88, 109, 209, 23}, "Version 4.3.2", "Helvetica",
         11, false, false, kLinkBlue});

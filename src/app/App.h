@@ -56,6 +56,10 @@ class App : public QObject {
   // and is opened. Shared by File > Open and the save-changes dialog.
   static void OpenWithFileDialog(const QString& typeNames);
 
+  // Saves the worksheet under the main window's title (File > Save, Save As, the save-changes
+  // dialog's Save), with the header lines the fields show at that moment.
+  static void SaveWorksheet(bool saveAs);
+
   // Quits the application: every open window is offered its cancel-close first (the main
   // window may refuse and ask to save); when none refuses, the windows close and the event
   // loop ends. A quit asked for while one is in progress joins it.

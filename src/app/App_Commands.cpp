@@ -12,6 +12,7 @@
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
+#include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 
@@ -89,13 +90,22 @@ bool App::_Info_Action() {
   return false;
 }
 
+// The document stores the header lines as the preview's paint last copied them from the
+// fields; a repaint first makes them what the fields show now, also when the teacher saves
+// straight after typing, before the preview had its turn.
+void App::SaveWorksheet(bool saveAs) {
+  Window1* w = Window1::instance();
+  w->Canvas1->Refresh();
+  Module1::SaveFile(w->windowTitle(), saveAs);
+}
+
 bool App::_FileSave_Action() {
-  Module1::SaveFile(Window1::instance()->windowTitle(), false);
+  SaveWorksheet(false);
   return false;
 }
 
 bool App::_FileSaveAs_Action() {
-  Module1::SaveFile(Window1::instance()->windowTitle(), true);
+  SaveWorksheet(true);
   return false;
 }
 

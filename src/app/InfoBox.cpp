@@ -170,6 +170,10 @@ void InfoBox::CreateControls() {
     l->setWordWrap(true);
     l->setAlignment(t.align | Qt::AlignTop);
     platform::SetTextColor(l, QColor(t.color));
+    // A description laid out on two lines shows both, though its place is a little short for
+    // the second in these fonts; there is room below it.
+    if (l->heightForWidth(l->width()) > l->height())
+      l->resize(l->width(), l->heightForWidth(l->width()));
     this->*(t.member) = l;
     if (first) {
       first = false;

@@ -21,12 +21,10 @@ QPointer<QuitDialogBox> g_dialog;
 
 QFont SystemFont(int size) { return platform::MakeFont("System", size, false, false, false); }
 
-QString Title() { return Window1::instance()->windowTitle(); }
-
 // Saves the worksheet under its title, as File > Save does; true when it was written (a
 // cancelled save dialog or a failed write leaves the worksheet unsaved).
 bool Saved() {
-  Module1::SaveFile(Title(), false);
+  App::SaveWorksheet(false);
   return !Module1::TextHasChanged;
 }
 
@@ -48,7 +46,6 @@ QuitDialogBox::QuitDialogBox() : QDialog(Window1::exists() ? Window1::instance()
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
-  Event_Open();
 }
 
 QuitDialogBox::~QuitDialogBox() = default;
@@ -111,7 +108,12 @@ void QuitDialogBox::Event_Open() {
   }
 }
 
-void QuitDialogBox::Show() { app::ShowModal(this); }
+// The opening event sets the question each time the dialog is shown, so that a dialog already
+// open when another action comes to wait (a document handed over meanwhile) asks about that one.
+void QuitDialogBox::Show() {
+  Event_Open();
+  app::ShowModal(this);
+}
 
 // Closes without the cancel answer that closing a dialog otherwise gives.
 void QuitDialogBox::CloseDialog() { done(QDialog::Rejected); }

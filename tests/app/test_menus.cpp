@@ -190,8 +190,7 @@ TEST_F(MenusTest, SaveAsksOnlyForAnUntitledWorksheetAndSaveAsAlways) {
   EXPECT_FALSE(TextHasChanged);
 
   w->SchoolField->setText("Lakeside School");
-  Settle();
-  Choose(bar->FileSave);  // to its own file, without a dialog
+  Choose(bar->FileSave);  // to its own file, without a dialog, with the header as typed
   EXPECT_EQ(desk.saveNames.size(), 1);
   EXPECT_FALSE(TextHasChanged);
   const DocumentReadResult read = ReadDocumentFile(Path("first.oqy"));

@@ -232,6 +232,19 @@ TEST_F(SaveChangesTest, RefusedHandedOverDocumentLeavesTheSavedWorksheet) {
   EXPECT_EQ(w->windowTitle(), "mine.oqy");
 }
 
+// A document handed over while the dialog asks about another action: the question and the
+// answer follow the action now waiting.
+TEST_F(SaveChangesTest, DocumentHandedOverWhileAskingTakesOverTheQuestion) {
+  MakeUnsavedWork();
+  Choose(bar->FileNew);
+  QuitDialogBox* d = Dialog();
+  App::instance()->Event_OpenDocument(other);
+  EXPECT_EQ(Dialog(), d);
+  EXPECT_EQ(d->QuitDialogText->text(), kAskOpen);
+  platform::Push(d->DontSavebutton);
+  EXPECT_TRUE(IsOtherDocument());
+}
+
 // Return is Save and Escape is Cancel.
 TEST_F(SaveChangesTest, ReturnSavesAndEscapeCancels) {
   MakeUnsavedWork();
