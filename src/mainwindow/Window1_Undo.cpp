@@ -85,7 +85,8 @@ bool UndoAdd(Window1& w) {
 void UndoLastOperation(Window1& w) {
   using namespace Module1;
   bool undone = false;
-  switch (UndMenuActive) {
+  const int state = UndMenuActive;
+  switch (state) {
     case 1:
       undone = UndoReplacement(w);
       break;
@@ -102,7 +103,9 @@ void UndoLastOperation(Window1& w) {
   if (!undone) return;
 
   w.Canvas1->Invalidate();
-  w.ScrollBar1->setEnabled(yDocFirstLine < previewmetrics::kTop);
+  // After a replacement the metrics have decided it: a worksheet shown from its top may still
+  // be taller than the canvas.
+  if (state != 1) w.ScrollBar1->setEnabled(yDocFirstLine < previewmetrics::kTop);
   w.DeleteButton->setEnabled(N != 0);
   w.PrintButton->setEnabled(N > 0);
   TextHasChanged = true;

@@ -343,20 +343,36 @@ TEST_F(CommandsTest, UndoOfAnAddRemovesExactlyThatPress) {
   EXPECT_EQ(N, 3);
 }
 
-TEST_F(CommandsTest, UndoOfAReplacementPutsTheSumBackAtItsNumber) {
+TEST_F(CommandsTest, UndoOfAReplacementPutsTheSumBackAtItsNumberWithinReach) {
   Integers();
-  Press(4);
+  Press(5);
+  // Sum 2 gets 15 lines of working space: the worksheet no longer fits the canvas.
+  w->EditField1->setText("2");
+  w->EditField2->setText("15");
+  platform::Push(w->EditButton);
+  ASSERT_TRUE(w->ScrollBar1->isEnabled());
   const auto original = modeltest::SlotValues(2);
-  // A replacement as the replace window makes it: the sum into the undo slot, another in place.
+
+  // A replacement as the replace window makes it: the sum into the undo slot, a short one in
+  // its place, the metrics following.
   NrToSend = 2, NrToReceive = 0, DataReplace();
   NrToSend = 4, NrToReceive = 2, DataReplace();
   commands::RecordReplacement(2);
+  commands::SumChangedInPlace(*w);
   UndMenuActive = 1;
+  EXPECT_FALSE(w->ScrollBar1->isEnabled());
+  EXPECT_EQ(yDocFirstLine, 48);
 
   Undo();
   EXPECT_EQ(modeltest::SlotValues(2), original);
-  EXPECT_EQ(N, 4);
+  EXPECT_EQ(N, 5);
   EXPECT_EQ(UndMenuActive, 0);
+  // The tall sum is back and every sum can be scrolled to.
+  const double y = 92 + 5 * 32 + 15 * 24;
+  EXPECT_TRUE(w->ScrollBar1->isEnabled());
+  EXPECT_DOUBLE_EQ(AveHeight, y / 5);
+  w->ScrollBar1->setValue(w->ScrollBar1->maximum());
+  EXPECT_LE(yDocFirstLine + y, H());
 }
 
 // ---- Marks ----
@@ -585,6 +601,10 @@ TEST_F(CommandsTest, CompactLayoutKeepsTheScrollValueInRangeAndEverySumReachable
   platform::Push(w->DeleteButton);
   EXPECT_GE(bar->value(), bar->minimum());
   EXPECT_LE(bar->value(), bar->maximum());
+  Undo();
+  EXPECT_EQ(N, 120);
+  EXPECT_EQ(bar->isEnabled(), yDocFirstLine < 48);
+  EXPECT_TRUE(std::isfinite(Adjusted2) && Adjusted2 >= 1);
 }
 
 TEST_F(CommandsTest, WorkingSpaceSwitchChangesTheHeights) {
