@@ -85,7 +85,7 @@ void Window1::AddButton_Action() {
 
     if (added) {
       TextHasChanged = true;
-      previewmetrics::AfterAdd(*this);
+      previewmetrics::UpdatePreviewMetrics(*this, previewmetrics::Caller::Add);
     } else {
       // Nothing was made: what Undo would take back stays the last change that was made.
       KeepStartNr = keptStart;

@@ -49,7 +49,7 @@ void Window1::DeleteButton_Action() {
     PrintButton->setEnabled(false);
   }
   ScrollBar1->setEnabled(false);
-  previewmetrics::AfterDelete(*this);
+  previewmetrics::UpdatePreviewMetrics(*this, previewmetrics::Caller::Delete);
   SetTextColor(RorWStaticText, QColor(kBlack));
   if (EditField4->text() == QStringLiteral("0")) {
     EditField4->setText(QStringLiteral("1"));

@@ -22,7 +22,7 @@ void Window1::PopupMenu3_Change() {
 
 void Window1::CheckBox6_Action() {
   Module1::DisplaySp = CheckBox6->isChecked() ? 1 : 0;
-  previewmetrics::AfterWorkingSpaceSwitch(*this);
+  previewmetrics::UpdatePreviewMetrics(*this, previewmetrics::Caller::CheckBox6);
   Canvas1->Invalidate();
 }
 
@@ -36,7 +36,7 @@ void Window1::CheckBox7_Action() {
     // Working spaces are never shown in the compact layout.
     commands::SetTicked(*this, CheckBox6, false, &Window1::CheckBox6_Action);
     CheckBox6->setEnabled(false);
-    previewmetrics::AfterAnswerSpaceSwitch(*this);
+    previewmetrics::UpdatePreviewMetrics(*this, previewmetrics::Caller::CheckBox7);
   } else {
     commands::SetTicked(*this, CheckBox6, true, &Window1::CheckBox6_Action);
     CheckBox6->setEnabled(true);

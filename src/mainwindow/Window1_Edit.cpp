@@ -108,7 +108,7 @@ void Window1::EditButton_Action() {
   TextHasChanged = true;
   Canvas1->Invalidate();
   // The working space changed the sum's height: every sum stays within reach of the scroll bar.
-  previewmetrics::AfterSumChanged(*this);
+  previewmetrics::UpdatePreviewMetrics(*this, previewmetrics::Caller::SumChanged);
   EditField2->setEnabled(false);
   EditField3->setEnabled(false);
   EditField1->setText(QString());

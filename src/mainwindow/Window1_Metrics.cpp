@@ -100,7 +100,7 @@ void TakeLastPaint(const Window1& w) {
   g_last.rows = answer ? 0 : FactorRows(Sums()).count;
 }
 
-void AfterAdd(Window1& w) {
+static void AfterAdd(Window1& w) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   double y = kHeader;
@@ -130,7 +130,7 @@ void AfterAdd(Window1& w) {
   }
 }
 
-void AfterDelete(Window1& w) {
+static void AfterDelete(Window1& w) {
   // The last paint showed the worksheet before the deletion (TakeLastPaint).
   const int n = Sums();
   const int H = CanvasHeight(w);
@@ -182,7 +182,7 @@ void AfterDelete(Window1& w) {
   Adjusted2 = SumsPerRow(r.count);
 }
 
-void AfterUndo(Window1& w) {
+static void AfterUndo(Window1& w) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   double y = kHeader;
@@ -212,7 +212,7 @@ void AfterUndo(Window1& w) {
   }
 }
 
-void AfterWorkingSpaceSwitch(Window1& w) {
+static void AfterWorkingSpaceSwitch(Window1& w) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   const double y = kHeader + AnswerSpaceHeight(n);
@@ -239,7 +239,7 @@ void AfterWorkingSpaceSwitch(Window1& w) {
   }
 }
 
-void AfterAnswerSpaceSwitch(Window1& w) {
+static void AfterAnswerSpaceSwitch(Window1& w) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   const Rows r = CompactRowsNow();
@@ -271,7 +271,7 @@ void AfterAnswerSpaceSwitch(Window1& w) {
   }
 }
 
-void AfterSumChanged(Window1& w) {
+static void AfterSumChanged(Window1& w) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   double y = kHeader;
@@ -297,6 +297,29 @@ void AfterSumChanged(Window1& w) {
   SetScrollValue(w, std::round((kTop - keep) / AveHeight * perRow));
   yDocFirstLine = keep;
   Enable(w, true);
+}
+
+void UpdatePreviewMetrics(Window1& w, Caller caller) {
+  switch (caller) {
+    case Caller::Add:
+      AfterAdd(w);
+      break;
+    case Caller::Delete:
+      AfterDelete(w);
+      break;
+    case Caller::Undo:
+      AfterUndo(w);
+      break;
+    case Caller::CheckBox6:
+      AfterWorkingSpaceSwitch(w);
+      break;
+    case Caller::CheckBox7:
+      AfterAnswerSpaceSwitch(w);
+      break;
+    case Caller::SumChanged:
+      AfterSumChanged(w);
+      break;
+  }
 }
 
 }  // namespace previewmetrics

@@ -17,19 +17,19 @@ inline constexpr int kHeader = 92;  // the header's height above the first sum
 // worksheet the teacher saw.
 void TakeLastPaint(const Window1& w);
 
-// After a press of Add that made sums (TakeLastPaint ran before the press).
-void AfterAdd(Window1& w);
-// After Delete Last Sum (N is the new count); decides the scroll bar's enabled state.
-void AfterDelete(Window1& w);
-// After the undo of an Add or a Delete; the enabled state is the caller's.
-void AfterUndo(Window1& w);
-// The "Include Working Spaces" switch (answer-space heights whatever the layout).
-void AfterWorkingSpaceSwitch(Window1& w);
-// The "Provide Answer Spaces" switch when unticked: the compact layout.
-void AfterAnswerSpaceSwitch(Window1& w);
-// A sum changed its height in place: the metrics follow, the view stays where it was unless the
-// worksheet now fits or ends above it.
-void AfterSumChanged(Window1& w);
+// Who asks, and so how the view is placed afterwards.
+enum class Caller {
+  Add,        // after a press that made sums (TakeLastPaint ran before the press)
+  Delete,     // after Delete Last Sum; decides the scroll bar's enabled state, with a margin
+  Undo,       // after the undo of an Add or a Delete; the enabled state is the caller's
+  CheckBox6,  // the "Include Working Spaces" switch (answer-space heights whatever the layout)
+  CheckBox7,  // the "Provide Answer Spaces" switch when unticked: the compact layout
+  SumChanged  // a sum changed its height in place (Confirm Edit, a replacement, its undo): the
+              // view stays where it was unless the worksheet now fits or ends above it
+};
+
+// Recomputes Module1::AveHeight, vScroll, Adjusted2 and yDocFirstLine and the scroll bar.
+void UpdatePreviewMetrics(Window1& w, Caller caller);
 
 // The scroll value, cut into the bar's range; the scroll handler runs when the value changes.
 void SetScrollValue(Window1& w, double value);

@@ -23,7 +23,9 @@ int g_replaced = 0;  // the number of the sum the last replacement replaced
 void RecordReplacement(int sumNumber) { g_replaced = sumNumber; }
 int ReplacedSumNumber() { return g_replaced; }
 
-void SumChangedInPlace(Window1& w) { previewmetrics::AfterSumChanged(w); }
+void SumChangedInPlace(Window1& w) {
+  previewmetrics::UpdatePreviewMetrics(w, previewmetrics::Caller::SumChanged);
+}
 
 namespace {
 
@@ -35,7 +37,7 @@ bool UndoReplacement(Window1& w) {
   NrToReceive = nr;
   DataReplace();
   // The restored sum may be taller or shorter than its replacement.
-  previewmetrics::AfterSumChanged(w);
+  previewmetrics::UpdatePreviewMetrics(w, previewmetrics::Caller::SumChanged);
   return true;
 }
 
@@ -58,7 +60,7 @@ bool UndoDeletion(Window1& w) {
                            &Window1::EditField4_TextChange);
     commands::CaretToEnd(w.EditField4);
   }
-  previewmetrics::AfterUndo(w);
+  previewmetrics::UpdatePreviewMetrics(w, previewmetrics::Caller::Undo);
   return true;
 }
 
@@ -76,7 +78,7 @@ bool UndoAdd(Window1& w) {
   NrOfQuestions = std::clamp(PreviousNoQ, 1, std::max(kMaxSums - N, 1));
   Window1::SetTextColor(w.RorWStaticText, QColor(Window1::kBlack));
   w.RorWStaticText->setText(GuidanceText(w));
-  previewmetrics::AfterUndo(w);
+  previewmetrics::UpdatePreviewMetrics(w, previewmetrics::Caller::Undo);
   return true;
 }
 
