@@ -320,6 +320,28 @@ TEST_F(CommandsTest, DeletingTheOnlySumEmptiesTheWorksheetAndUndoBringsPrintBack
   EXPECT_TRUE(w->PrintButton->isEnabled());
 }
 
+TEST_F(CommandsTest, DeleteClosesAPanelShowingTheDeletedSumOnly) {
+  Integers();
+  Press(4);
+  w->EditField1->setText("2");
+  platform::Push(w->DeleteButton);
+  EXPECT_EQ(w->EditField1->text(), "2");
+  EXPECT_TRUE(w->EditButton->isEnabled());
+  w->EditField1->setText("3");
+  platform::Push(w->DeleteButton);
+  EXPECT_EQ(w->EditField1->text(), "");
+  EXPECT_EQ(QNo, 0);
+  EXPECT_FALSE(w->EditField2->isEnabled());
+  EXPECT_FALSE(w->EditButton->isEnabled());
+  EXPECT_EQ(Status(), kGuidanceMany);  // four sums per press
+
+  // With no type of sum selected the status line asks for one.
+  Choose(2);
+  platform::Push(w->DeleteButton);
+  EXPECT_EQ(Status(), "Click a button to select the type of sums.");
+  EXPECT_EQ(StatusColour(), C(Window1::kBlack));
+}
+
 TEST_F(CommandsTest, UndoOfAnAddRemovesExactlyThatPress) {
   Integers();
   Press(3);
