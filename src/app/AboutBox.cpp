@@ -80,13 +80,33 @@ void AboutBox::CreateControls() {
   };
   // The controls in order of creation; the button and the icon take their places between.
   const Text texts[] = {
-      {&AboutBox::StaticText1, "StaticText1", {93, 75, 201, 30}, "Riridezodavavi", "Helvetica",
-       16, true, false, kTitleBlue},
-      {&AboutBox::StaticText3, "StaticText3", {88, 175, 209, 23},
-       "Worksheets for the maths class", "Helvetica", 12, false, false, qRgb(0, 0, 0)},
-      {&AboutBox::StaticText6, "StaticText6", {12, 275, 364, 19},
-       "Free to use and share. Check each worksheet before you hand it out.", "System", 10,
-       false, false, kTitleBlue},
+      {&AboutBox::StaticText1,
+       "StaticText1",
+       {93, 75, 201, 30},
+       "Riridezodavavi",
+       "Helvetica",
+       16,
+       true,
+       false,
+       kTitleBlue},
+      {&AboutBox::StaticText3,
+       "StaticText3",
+       {88, 175, 209, 23},
+       "Worksheets for the maths class",
+       "Helvetica",
+       12,
+       false,
+       false,
+       qRgb(0, 0, 0)},
+      {&AboutBox::StaticText6,
+       "StaticText6",
+       {12, 275, 364, 19},
+       "Free to use and share. Check each worksheet before you hand it out.",
+       "System",
+       10,
+       false,
+       false,
+       kTitleBlue},
   };
   auto make = [this](const Text& t) {
     auto* l = new QLabel(t.text, this);
@@ -112,8 +132,15 @@ void AboutBox::CreateControls() {
   const QImage icon = OQIcon48();
   if (!icon.isNull()) Canvas1->setPixmap(QPixmap::fromImage(icon));
 
-  make({&AboutBox::StaticText2, "StaticText2", {125, 246, 143, 17}, MakerWebAddress(), "System",
-        10, false, true, kLinkBlue});
+  make({&AboutBox::StaticText2,
+        "StaticText2",
+        {125, 246, 143, 17},
+        MakerWebAddress(),
+        "System",
+        10,
+        false,
+        true,
+        kLinkBlue});
   StaticText2->setWordWrap(false);
   // The address is a build setting and may be longer than the place laid out for it: the label
   // widens about its centre so that the whole address shows.
@@ -124,8 +151,15 @@ void AboutBox::CreateControls() {
     StaticText2->setGeometry(centre - width / 2, StaticText2->y(), width, StaticText2->height());
   }
   StaticText2->setCursor(Qt::PointingHandCursor);
-  make({&AboutBox::StaticText4, "StaticText4", {88, 109, 209, 23}, "Version 4.3.2", "Helvetica",
-        11, false, false, kLinkBlue});
+  make({&AboutBox::StaticText4,
+        "StaticText4",
+        {88, 109, 209, 23},
+        "Version 4.3.2",
+        "Helvetica",
+        11,
+        false,
+        false,
+        kLinkBlue});
 
   platform::OnAction(PushButton1, [this] { PushButton1_Action(); });
   platform::OnMouseEnter(StaticText2, [this] { StaticText2_MouseEnter(); });

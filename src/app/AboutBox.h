@@ -32,13 +32,13 @@ class AboutBox : public QDialog {
   AboutBox();
   ~AboutBox() override;
 
-  QLabel* StaticText1 = nullptr;  // the program's name
-  QLabel* StaticText3 = nullptr;  // credit line
-  QLabel* StaticText6 = nullptr;  // small print
+  QLabel* StaticText1 = nullptr;       // the program's name
+  QLabel* StaticText3 = nullptr;       // credit line
+  QLabel* StaticText6 = nullptr;       // small print
   QPushButton* PushButton1 = nullptr;  // "Close"
-  QLabel* Canvas1 = nullptr;      // the icon
-  QLabel* StaticText2 = nullptr;  // the web address, a link
-  QLabel* StaticText4 = nullptr;  // version
+  QLabel* Canvas1 = nullptr;           // the icon
+  QLabel* StaticText2 = nullptr;       // the web address, a link
+  QLabel* StaticText4 = nullptr;       // version
 
   void PushButton1_Action();
   void StaticText2_MouseUp(int x, int y);

@@ -76,9 +76,9 @@ class App : public QObject {
 };
 
 // ---- Start-up, in the order the program runs them ----
-void _NewAppInstance();             // the application object and its menu bar
+void _NewAppInstance();              // the application object and its menu bar
 void _ApplicationAddMenuHandlers();  // the fourteen bindings
-void _MakeDefaultView();            // opens the main window
+void _MakeDefaultView();             // opens the main window
 // The start-up steps: file types, application object, bindings, main window.
 void _Startup();
 // The end of the run: the main window and the application object go.

@@ -80,9 +80,9 @@ void QuitDialogBox::CreateControls() {
   DontSavebutton = button("DontSavebutton", "Don't Save", QRect(57, 85, 88, 20));
   SaveButton = button("SaveButton", "Save", QRect(311, 85, 88, 20));
   SaveButton->setDefault(true);
-  QuitDialogText = label("QuitDialogText",
-                         "Do you want to save changes to your worksheet before closing?",
-                         QRect(57, 11, 352, 38), 12);
+  QuitDialogText =
+      label("QuitDialogText", "Do you want to save changes to your worksheet before closing?",
+            QRect(57, 11, 352, 38), 12);
   StaticText1 = label("StaticText1", "If you don't save, the changes will be lost.\n",
                       QRect(57, 49, 255, 24), 10);
   CancelButton = button("CancelButton", "Cancel", QRect(221, 85, 78, 20));

@@ -4,10 +4,9 @@
 #include <QDir>
 #include <QScrollBar>
 
-#include "platform/Canvas.h"
-
 #include "AppFixture.h"
 #include "model/FileTypes.h"
+#include "platform/Canvas.h"
 
 using namespace Module1;
 
@@ -65,7 +64,7 @@ TEST_F(LaunchTest, ResizingRecomputesThePreviewOnlyWithMoreThanFourSums) {
   w->resize(w->width(), w->height() + 300);
   Settle();
   ASSERT_EQ(w->Canvas1->height(), canvas + 300);  // the canvas follows the window
-  EXPECT_EQ(w->ScrollBar1->value(), four);         // but four sums are not laid out again
+  EXPECT_EQ(w->ScrollBar1->value(), four);        // but four sums are not laid out again
   w->resize(w->width(), w->height() - 300);
   Settle();
 

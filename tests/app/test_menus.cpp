@@ -32,8 +32,8 @@ class MenusTest : public AppTest {
 };
 
 // Items offered whatever the worksheet holds.
-const QSet<QString> kAlways = {"FileNew", "FileOpen",  "FileSaveAs",   "FilePageSetup",
-                               "FileQuit", "Info",     "ProgHelp",     "AppleAboutOQS"};
+const QSet<QString> kAlways = {"FileNew",  "FileOpen", "FileSaveAs", "FilePageSetup",
+                               "FileQuit", "Info",     "ProgHelp",   "AppleAboutOQS"};
 
 TEST_F(MenusTest, MenusShowTheirItemsInOrderWithCommandKeyShortcuts) {
   struct Row {

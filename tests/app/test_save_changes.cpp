@@ -2,6 +2,8 @@
 // document handed over by the system, Quit, closing the main window) with and without unsaved
 // work, and each of the dialog's answers for each pending action.
 
+#include <QTimer>
+
 #include "AppFixture.h"
 
 using namespace Module1;
@@ -11,7 +13,8 @@ namespace {
 const QString kAskNew = "Do you want to save changes to your worksheet before starting a new one?";
 const QString kAskOpen = "Do you want to save changes to your worksheet before opening another?";
 const QString kAskClose = "Do you want to save changes to your worksheet before closing?";
-const QString kOpenFilterMenu = "Riridezodavavi document (*.oqy);;text (*.ascii *.cpp *.text *.txt)";
+const QString kOpenFilterMenu =
+    "Riridezodavavi document (*.oqy);;text (*.ascii *.cpp *.text *.txt)";
 
 enum class Road { New, Open, HandedOver, QuitMenu, QuitButton, CloseWindow };
 enum class Answer { DontSave, Save, SaveCancelled, Cancel };
@@ -141,10 +144,8 @@ TEST_F(SaveChangesTest, UnsavedWorkAsksTheQuestionOfThePendingAction) {
 // Every pending action under every answer. Save answers the save dialog with a file (or
 // cancels it); the open roads pick the other document in the open dialog.
 TEST_F(SaveChangesTest, EachAnswerFinishesOrDropsEachPendingAction) {
-  const Road roads[] = {Road::New, Road::Open, Road::HandedOver, Road::QuitMenu,
-                        Road::CloseWindow};
-  const Answer answers[] = {Answer::DontSave, Answer::Save, Answer::SaveCancelled,
-                            Answer::Cancel};
+  const Road roads[] = {Road::New, Road::Open, Road::HandedOver, Road::QuitMenu, Road::CloseWindow};
+  const Answer answers[] = {Answer::DontSave, Answer::Save, Answer::SaveCancelled, Answer::Cancel};
   for (Road r : roads) {
     for (Answer a : answers) {
       SCOPED_TRACE(std::string(Name(r)) + " / " + Name(a));
@@ -179,7 +180,8 @@ TEST_F(SaveChangesTest, EachAnswerFinishesOrDropsEachPendingAction) {
         ASSERT_EQ(read.status, DocumentStatus::Ok);
         EXPECT_EQ(read.contents.records.size(), 2u);
       }
-      EXPECT_EQ(desk.dialogs.count("save"), a == Answer::Save || a == Answer::SaveCancelled ? 1 : 0);
+      EXPECT_EQ(desk.dialogs.count("save"),
+                a == Answer::Save || a == Answer::SaveCancelled ? 1 : 0);
       const bool opens = r == Road::Open || r == Road::HandedOver;
       EXPECT_EQ(desk.dialogs.count("open"), r == Road::Open && goesOn ? 1 : 0);
       if (r == Road::Open && goesOn) {
@@ -243,6 +245,18 @@ TEST_F(SaveChangesTest, DocumentHandedOverWhileAskingTakesOverTheQuestion) {
   EXPECT_EQ(d->QuitDialogText->text(), kAskOpen);
   platform::Push(d->DontSavebutton);
   EXPECT_TRUE(IsOtherDocument());
+}
+
+// In a running program the quit ends the event loop: unsaved work, Quit, Don't Save.
+TEST_F(SaveChangesTest, QuitAfterDontSaveEndsTheRunningEventLoop) {
+  App::EndEventLoop = nullptr;  // the program's own ending
+  MakeUnsavedWork();
+  QTimer::singleShot(0, [this] { Choose(bar->FileQuit); });
+  QTimer::singleShot(0, [this] { platform::Push(Dialog()->DontSavebutton); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // a quit that never came
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(desk.beeps, 1);
 }
 
 // Return is Save and Escape is Cancel.
