@@ -13,7 +13,9 @@
 #include <cmath>
 
 #include "Window1Fixture.h"
+#include "app/App.h"
 #include "app/InfoBox.h"
+#include "app/QuitDialogBox.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Document.h"
@@ -673,6 +675,31 @@ TEST_F(CommandsTest, InfoShowsTheOneInformationWindow) {
   platform::Push(w->InfoButton);
   EXPECT_EQ(InfoBox::shown(), first);
   first->close();
+}
+
+TEST_F(CommandsTest, QuitAsksBeforeDiscardingChangesAndOtherwiseEndsTheRun) {
+  bool ended = false;
+  App::EndEventLoop = [&ended] { ended = true; };
+  w->show();
+  TextHasChanged = true;
+  const int beeps = desk.beeps;
+  platform::Push(w->QuitButton);
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(Flag2, 3);
+  EXPECT_EQ(Switch, 0);
+  EXPECT_EQ(desk.beeps, beeps + 1);
+  ASSERT_NE(QuitDialogBox::shown(), nullptr);
+  QuitDialogBox::shown()->CancelButton_Action();
+  EXPECT_TRUE(w->isVisible());
+
+  TextHasChanged = false;
+  Flag2 = 0;
+  platform::Push(w->QuitButton);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Flag2, 3);
+  EXPECT_EQ(Switch, 1);
+  EXPECT_EQ(desk.beeps, beeps + 1);
+  App::EndEventLoop = nullptr;
 }
 
 TEST_F(CommandsTest, HeaderFieldsMarkTheWorksheetChanged) {
