@@ -2,6 +2,7 @@
 // document handed over by the system, Quit, closing the main window) with and without unsaved
 // work, and each of the dialog's answers for each pending action.
 
+#include <QTest>
 #include <QTimer>
 
 #include "AppFixture.h"
@@ -263,12 +264,17 @@ TEST_F(SaveChangesTest, QuitAfterDontSaveEndsTheRunningEventLoop) {
 TEST_F(SaveChangesTest, ReturnSavesAndEscapeCancels) {
   MakeUnsavedWork();
   Choose(bar->FileNew);
-  QuitDialogBox* d = Dialog();
-  EXPECT_TRUE(d->SaveButton->isDefault());
-  d->reject();  // what Escape does
+  QTest::keyClick(Dialog(), Qt::Key_Escape);
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(Flag2, 0);
   EXPECT_TRUE(IsUnsavedWork());
+
+  desk.saveAnswers = {Path("kept.oqy")};
+  Choose(bar->FileNew);
+  QTest::keyClick(Dialog(), Qt::Key_Return);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(QFileInfo::exists(Path("kept.oqy")));
+  EXPECT_TRUE(IsNewWorksheet());
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ TEST_F(SmallWindowsTest, InfoWindowClosesOnOkReturnAndBackgroundButNotOnItsTexts
 
   info = InfoBox::instance();
   info->Show();
-  EXPECT_TRUE(info->AboutOKButton->isDefault());
+  QTest::keyClick(info, Qt::Key_Return);  // the OK button is the default button
+  EXPECT_EQ(InfoBox::shown(), nullptr);
+
+  info = InfoBox::instance();
+  info->Show();
   platform::Push(info->AboutOKButton);
   EXPECT_EQ(InfoBox::shown(), nullptr);
 }
