@@ -76,24 +76,4 @@ TEST_F(SmallWindowsTest, InfoWindowClosesOnOkReturnAndBackgroundButNotOnItsTexts
   EXPECT_EQ(InfoBox::shown(), nullptr);
 }
 
-// A look at the windows a teacher meets, saved for a human to check (not compared).
-TEST_F(SmallWindowsTest, GrabsForReview) {
-  const QString out = qEnvironmentVariable("RIRI_SHELL_GRABS");
-  if (out.isEmpty()) GTEST_SKIP() << "set RIRI_SHELL_GRABS to a folder to save the pictures";
-  w->grab().save(out + "/main.png");
-  AboutBox* about = AboutBox::instance();
-  about->Show();
-  about->grab().save(out + "/about.png");
-  about->close();
-  InfoBox* info = InfoBox::instance();
-  info->Show();
-  info->grab().save(out + "/info.png");
-  info->close();
-  MakeUnsavedWork();
-  Choose(bar->FileNew);
-  Dialog()->grab().save(out + "/savechanges.png");
-  OpenMenus();
-  bar->EditMenu->grab().save(out + "/editmenu.png");
-}
-
 }  // namespace
