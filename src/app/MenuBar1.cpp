@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -148,7 +147,9 @@ void MenuBar1::PrepareEnabling() {
   const bool plain = field && field->echoMode() == QLineEdit::Normal;
   EditCut->setEnabled(editable && selection && plain);
   EditCopy->setEnabled(selection && plain);
-  EditPaste->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+  // The clipboard is not asked: the pass runs before every shortcut, and asking the system's
+  // clipboard can wait on another program. Pasting nothing changes nothing.
+  EditPaste->setEnabled(editable);
 }
 
 void MenuBar1::StandardEditing(QAction* item) {
