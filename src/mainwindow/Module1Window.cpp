@@ -61,6 +61,8 @@ void StartNewWS() {
   WSNumber = WSNumber + 1;
   w->ScrollBar1->setValue(0);
   ResetWorksheetModel();
+  // An edit panel left open on the old worksheet would write to a sum that no longer exists.
+  SetText(w, w->EditField1, QString(), &Window1::EditField1_TextChange);
 
   for (QWidget* c : {static_cast<QWidget*>(w->AddButton), static_cast<QWidget*>(w->PrintButton),
                      static_cast<QWidget*>(w->DeleteButton), static_cast<QWidget*>(w->EditField1)})
@@ -187,6 +189,8 @@ void OpenTheFile() {
   w->DateSpField->setText(doc.DateSp);
 
   ApplyDocumentSums(doc);
+  // The edit panel showed a sum of the worksheet that was open before: close it.
+  SetText(w, w->EditField1, QString(), &Window1::EditField1_TextChange);
   w->EditField1->setEnabled(N >= 1);
   w->DeleteButton->setEnabled(N >= 1);
 

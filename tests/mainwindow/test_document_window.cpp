@@ -415,3 +415,31 @@ TEST_F(DocumentWindowTest, SavingTakesHeaderEditsAndMarksMadeSinceTheLastRepaint
   EXPECT_EQ(w->MxMkField->text(), "5");
   EXPECT_EQ(TotalMarks, 5) << "the stored total is capped by the maximum marks typed";
 }
+
+TEST_F(DocumentWindowTest, NewAndOpenCloseAnEditPanelLeftOpen) {
+  MakeWorksheet(3, "Edited");
+  const QString path = SaveAs("three.oqy");
+  for (int i = 1; i <= 5; ++i) FillSum(i, 50 + i);
+  N = 5;
+  auto openPanelOn = [&](int sum) {
+    w->EditField1->setEnabled(true);
+    w->EditField1->setText(QString::number(sum));
+    ASSERT_EQ(QNo, sum);
+    ASSERT_TRUE(w->EditField2->isEnabled());
+  };
+
+  openPanelOn(5);
+  Document2 = path;
+  OpenTheFile();
+  ASSERT_EQ(N, 3);
+  EXPECT_EQ(QNo, 0);
+  EXPECT_TRUE(w->EditField1->text().isEmpty());
+  EXPECT_FALSE(w->EditField2->isEnabled());
+  EXPECT_FALSE(w->EditButton->isEnabled());
+
+  openPanelOn(2);
+  StartNewWS();
+  EXPECT_EQ(QNo, 0);
+  EXPECT_TRUE(w->EditField3->text().isEmpty());
+  EXPECT_FALSE(w->EditButton->isEnabled());
+}
