@@ -78,7 +78,7 @@ class SaveChangesTest : public AppTest {
 
 // Without unsaved work nothing asks: each road does its work at once.
 TEST_F(SaveChangesTest, WithoutUnsavedWorkNothingAsks) {
-  for (Road r : {Road::New, Road::Open, Road::HandedOver, Road::QuitMenu}) {
+  for (Road r : {Road::New, Road::Open, Road::HandedOver}) {
     SCOPED_TRACE(Name(r));
     desk.openAnswers = {other};
     Take(r);
@@ -92,21 +92,24 @@ TEST_F(SaveChangesTest, WithoutUnsavedWorkNothingAsks) {
         EXPECT_EQ(desk.openFilters, QStringList{kOpenFilterMenu});
         EXPECT_TRUE(IsOtherDocument());
         break;
-      case Road::HandedOver:
-        EXPECT_TRUE(IsOtherDocument());
-        break;
       default:
-        EXPECT_EQ(quits, 1);
-        EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(Switch, 1);
+        EXPECT_TRUE(IsOtherDocument());
     }
   }
 }
 
-TEST_F(SaveChangesTest, ClosingTheMainWindowWithoutUnsavedWorkQuits) {
-  EXPECT_TRUE(w->close());
-  EXPECT_EQ(quits, 1);
-  EXPECT_EQ(desk.beeps, 0);
+TEST_F(SaveChangesTest, EveryQuitRoadWithoutUnsavedWorkEndsTheRunWithoutAsking) {
+  for (Road r : {Road::QuitMenu, Road::QuitButton, Road::CloseWindow}) {
+    SCOPED_TRACE(Name(r));
+    TearDown();
+    desk = platform::ScriptedDesktop();
+    SetUp();
+    Take(r);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(desk.beeps, 0);
+  }
 }
 
 // Each road with unsaved work asks its question; the close roads beep and keep the window.
