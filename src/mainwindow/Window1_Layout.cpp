@@ -2,6 +2,8 @@
 // also the tab order), built in four steps per control: create it under its name, size its
 // text, apply its properties, and last bind its handlers, so that building runs no handler.
 
+#include <cstdlib>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -496,6 +498,14 @@ void Window1::BindHandlers() {
   OnChange(EditCurrency, [this] { EditCurrency_TextChange(); });
 
   Canvas1->onPaint = [this](platform::Graphics& g) { Canvas1_Paint(g); };
+  // The wheel over the preview scrolls it as the wheel over its scroll bar does.
+  Canvas1->onMouseWheel = [this](int, int, int, int notches) {
+    if (!ScrollBar1->isEnabled() || notches == 0) return false;
+    const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub
+                                  : QAbstractSlider::SliderSingleStepAdd;
+    for (int i = 0; i < std::abs(notches); ++i) ScrollBar1->triggerAction(step);
+    return true;
+  };
   OnMouseDown(ScrollBar1, [this](int x, int y) { return ScrollBar1_MouseDown(x, y); });
   OnChange(ScrollBar1, [this] { ScrollBar1_ValueChanged(); });
 

@@ -3,6 +3,7 @@
 // switches and scrolling. Every case starts from a fresh window and an empty worksheet, with the
 // random source seeded so that a failure reproduces.
 
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -664,6 +665,28 @@ TEST_F(CommandsTest, KeysAndWheelRepaintThePreviewAsTheMouseDoes) {
   EXPECT_NE(yDocFirstLine, first);
   EXPECT_GE(paints, 1);
   w->hide();
+}
+
+TEST_F(CommandsTest, TheWheelOverThePreviewScrollsIt) {
+  Integers();
+  Press(20);
+  ASSERT_TRUE(w->ScrollBar1->isEnabled());
+  const int top = yDocFirstLine;
+  auto wheel = [&](int notches) {
+    QWheelEvent e(QPointF(100, 100), w->Canvas1->mapToGlobal(QPointF(100, 100)), QPoint(),
+                  QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(w->Canvas1, &e);
+  };
+  const int value = w->ScrollBar1->value();
+  ASSERT_GE(value, 2) << "a press shows the end of the worksheet";
+  wheel(2);  // away from the user: back up the worksheet
+  EXPECT_EQ(w->ScrollBar1->value(), value - 2);
+  EXPECT_GT(yDocFirstLine, top);
+  const int up = yDocFirstLine;
+  wheel(-2);
+  EXPECT_EQ(w->ScrollBar1->value(), value);
+  EXPECT_LT(yDocFirstLine, up);
 }
 
 // ---- Header, Info ----
