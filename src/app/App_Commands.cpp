@@ -90,13 +90,10 @@ bool App::_Info_Action() {
   return false;
 }
 
-// The document stores the header lines as the preview's paint last copied them from the
-// fields; a repaint first makes them what the fields show now, also when the teacher saves
-// straight after typing, before the preview had its turn.
+// SaveFile takes the header lines from the fields itself, so a save straight after typing
+// stores what the fields show.
 void App::SaveWorksheet(bool saveAs) {
-  Window1* w = Window1::instance();
-  w->Canvas1->Refresh();
-  Module1::SaveFile(w->windowTitle(), saveAs);
+  Module1::SaveFile(Window1::instance()->windowTitle(), saveAs);
 }
 
 bool App::_FileSave_Action() {
