@@ -19,17 +19,6 @@ class CanvasSurface : public Graphics {
   }
 };
 
-void CopyTextState(const Graphics& from, Graphics& to) {
-  to.TextFont = from.TextFont;
-  to.TextSize = from.TextSize;
-  to.Bold = from.Bold;
-  to.Italic = from.Italic;
-  to.Underline = from.Underline;
-  to.ForeColor = from.ForeColor;
-  to.PenWidth = from.PenWidth;
-  to.PenHeight = from.PenHeight;
-}
-
 }  // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), surface_(std::make_unique<CanvasSurface>()) {

@@ -79,6 +79,17 @@ int Graphics::Height() const { return height_; }
 
 QFont Graphics::CurrentFont() const { return MakeFont(TextFont, TextSize, Bold, Italic, false); }
 
+void CopyTextState(const Graphics& from, Graphics& to) {
+  to.TextFont = from.TextFont;
+  to.TextSize = from.TextSize;
+  to.Bold = from.Bold;
+  to.Italic = from.Italic;
+  to.Underline = from.Underline;
+  to.ForeColor = from.ForeColor;
+  to.PenWidth = from.PenWidth;
+  to.PenHeight = from.PenHeight;
+}
+
 const QFontMetricsF& Graphics::Metrics() {
   MetricsCache& c = *cache_;
   if (!c.metrics || c.font != TextFont || c.size != TextSize || c.bold != Bold ||

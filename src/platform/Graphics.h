@@ -90,6 +90,10 @@ class Graphics {
   std::unique_ptr<MetricsCache> cache_;
 };
 
+// Gives one surface the text state of another (font, size, styles, colour, pen), for a state
+// that outlives the surface it was set on.
+void CopyTextState(const Graphics& from, Graphics& to);
+
 // Draws on a QPainter: the canvas, the printer, an image. nextPage runs on NextPage (the
 // printer passes QPrinter::newPage).
 class PainterGraphics : public Graphics {

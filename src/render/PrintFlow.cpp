@@ -4,25 +4,11 @@
 #include "render/SumLayout.h"
 
 namespace render {
-namespace {
 
 // The text state stays in force across pages, whichever surface a page is drawn on.
-void CopyTextState(const platform::Graphics& from, platform::Graphics& to) {
-  to.TextFont = from.TextFont;
-  to.TextSize = from.TextSize;
-  to.Bold = from.Bold;
-  to.Italic = from.Italic;
-  to.Underline = from.Underline;
-  to.ForeColor = from.ForeColor;
-  to.PenWidth = from.PenWidth;
-  to.PenHeight = from.PenHeight;
-}
-
-}  // namespace
-
 PageFlow::PageFlow(platform::Graphics& out, const PrintJob& job)
     : out_(out), job_(job), scratch_(job.W, job.H), current_(&scratch_) {
-  CopyTextState(out_, scratch_);
+  platform::CopyTextState(out_, scratch_);
 }
 
 void PageFlow::StartCopy() { Begin(1); }
@@ -39,7 +25,7 @@ void PageFlow::Begin(int p) {
     if (printed_ > 0) out_.NextPage();
     ++printed_;
   }
-  if (next != current_) CopyTextState(*current_, *next);
+  if (next != current_) platform::CopyTextState(*current_, *next);
   current_ = next;
   page_ = p;
 }
