@@ -256,6 +256,18 @@ RecordingGraphics::Call RecordingGraphics::Make(const QString& op) const {
   return c;
 }
 
+RecordingGraphics::Call RecordingGraphics::MakeBox(const QString& op, double x, double y,
+                                                   double w, double h) const {
+  Call c = Make(op);
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.x2 = x + w;
+  c.y2 = y + h;
+  return c;
+}
+
 void RecordingGraphics::OnDrawString(const QString& text, double x, double y, double wrap) {
   Call c = Make("DrawString");
   c.text = text;
@@ -283,25 +295,11 @@ void RecordingGraphics::PaintLine(double x1, double y1, double x2, double y2) {
 void RecordingGraphics::PaintShape(Shape shape, double x, double y, double w, double h) {
   static const char* const names[] = {"DrawRect", "FillRect", "ClearRect", "DrawOval",
                                       "FillOval"};
-  Call c = Make(names[static_cast<int>(shape)]);
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.x2 = x + w;
-  c.y2 = y + h;
-  calls.push_back(c);
+  calls.push_back(MakeBox(names[static_cast<int>(shape)], x, y, w, h));
 }
 
 void RecordingGraphics::PaintPicture(const QImage&, double x, double y, double w, double h) {
-  Call c = Make("DrawPicture");
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.x2 = x + w;
-  c.y2 = y + h;
-  calls.push_back(c);
+  calls.push_back(MakeBox("DrawPicture", x, y, w, h));
 }
 
 void RecordingGraphics::OnNextPage() {

@@ -164,6 +164,8 @@ class RecordingGraphics : public Graphics {
 
  private:
   Call Make(const QString& op) const;
+  // A shape's or picture's call: top left, size and bottom right.
+  Call MakeBox(const QString& op, double x, double y, double w, double h) const;
   int page_ = 0;
 };
 
