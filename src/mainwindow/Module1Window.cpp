@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "mainwindow/Window1.h"
+#include "mainwindow/Window1_Commands.h"
 #include "model/Document.h"
 #include "model/FileTypes.h"
 #include "model/ModelOps.h"
@@ -26,32 +27,6 @@ namespace Module1 {
 
 namespace {
 
-using Handler = void (Window1::*)();
-
-// Gives a control a value and makes sure its change handler runs once. Giving a control the
-// value it already holds runs nothing, while these routines rely on the handler's work (no
-// marks pending, the layout recomputed, the status line), so the handler is then called.
-void SetText(Window1* w, QLineEdit* field, const QString& text, Handler handler) {
-  if (field->text() == text)
-    (w->*handler)();
-  else
-    field->setText(text);
-}
-
-void SetRow(Window1* w, QComboBox* menu, int row, Handler handler) {
-  if (menu->currentIndex() == row)
-    (w->*handler)();
-  else
-    menu->setCurrentIndex(row);
-}
-
-void SetTicked(Window1* w, QCheckBox* box, bool ticked, Handler handler) {
-  if (box->isChecked() == ticked)
-    (w->*handler)();
-  else
-    box->setChecked(ticked);
-}
-
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
@@ -62,7 +37,7 @@ void StartNewWS() {
   w->ScrollBar1->setValue(0);
   ResetWorksheetModel();
   // An edit panel left open on the old worksheet would write to a sum that no longer exists.
-  SetText(w, w->EditField1, QString(), &Window1::EditField1_TextChange);
+  commands::SetFieldText(*w, w->EditField1, QString(), &Window1::EditField1_TextChange);
 
   for (QWidget* c : {static_cast<QWidget*>(w->AddButton), static_cast<QWidget*>(w->PrintButton),
                      static_cast<QWidget*>(w->DeleteButton), static_cast<QWidget*>(w->EditField1)})
@@ -87,10 +62,10 @@ void StartNewWS() {
     caption->setText(QString());
   }
   w->StaticText17->setText(QString());
-  SetRow(w, w->PopupMenu1, 0, &Window1::PopupMenu1_Change);
-  SetRow(w, w->PopupMenu3, 0, &Window1::PopupMenu3_Change);
-  SetTicked(w, w->CheckBox6, true, &Window1::CheckBox6_Action);
-  SetText(w, w->MarksField, QString(), &Window1::MarksField_TextChange);
+  commands::SetRow(*w, w->PopupMenu1, 0, &Window1::PopupMenu1_Change);
+  commands::SetRow(*w, w->PopupMenu3, 0, &Window1::PopupMenu3_Change);
+  commands::SetTicked(*w, w->CheckBox6, true, &Window1::CheckBox6_Action);
+  commands::SetFieldText(*w, w->MarksField, QString(), &Window1::MarksField_TextChange);
 
   // The working-space switch's handler recomputes the first line; a new worksheet starts at
   // the top.
@@ -100,7 +75,7 @@ void StartNewWS() {
   w->setWindowTitle(QStringLiteral("Untitled"));
 
   SetDefaultHeaderLines();
-  SetText(w, w->MxMkField, QString(), &Window1::MxMkField_TextChange);
+  commands::SetFieldText(*w, w->MxMkField, QString(), &Window1::MxMkField_TextChange);
   w->SchoolField->setText(School);
   w->WSTField->setText(WSTitle);
   w->InstrField->setText(Instructions);
@@ -190,7 +165,7 @@ void OpenTheFile() {
 
   ApplyDocumentSums(doc);
   // The edit panel showed a sum of the worksheet that was open before: close it.
-  SetText(w, w->EditField1, QString(), &Window1::EditField1_TextChange);
+  commands::SetFieldText(*w, w->EditField1, QString(), &Window1::EditField1_TextChange);
   w->EditField1->setEnabled(N >= 1);
   w->DeleteButton->setEnabled(N >= 1);
 
@@ -202,14 +177,15 @@ void OpenTheFile() {
     w->RorWStaticText->setText(
         QStringLiteral("Print the worksheet or select a topic, then add a new sum or edit it."));
 
-  SetText(w, w->MxMkField, MxMarks > 0 ? platform::CStr(MxMarks) : QString(),
-          &Window1::MxMkField_TextChange);
+  commands::SetFieldText(*w, w->MxMkField, MxMarks > 0 ? platform::CStr(MxMarks) : QString(),
+                         &Window1::MxMkField_TextChange);
   w->MxMkField->setCursorPosition(int(w->MxMkField->text().size()));
   // The layout of the opened sums, no marks pending from the worksheet that was open before,
   // and the sums per press: each handler runs even where its control keeps its value.
-  SetTicked(w, w->CheckBox7, w->CheckBox7->isChecked(), &Window1::CheckBox7_Action);
-  SetText(w, w->MarksField, QString(), &Window1::MarksField_TextChange);
-  if (N < kMaxSums) SetText(w, w->EditField4, QStringLiteral("1"), &Window1::EditField4_TextChange);
+  commands::SetTicked(*w, w->CheckBox7, w->CheckBox7->isChecked(), &Window1::CheckBox7_Action);
+  commands::SetFieldText(*w, w->MarksField, QString(), &Window1::MarksField_TextChange);
+  if (N < kMaxSums)
+    commands::SetFieldText(*w, w->EditField4, QStringLiteral("1"), &Window1::EditField4_TextChange);
   w->Canvas1->Invalidate();
   w->PrintButton->setEnabled(N > 0);
 

@@ -3,6 +3,7 @@
 #include "mainwindow/Window1_Commands.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,13 @@ void SetFieldText(Window1& w, QLineEdit* field, const QString& text, Handler han
     (w.*handler)();
   else
     field->setText(text);
+}
+
+void SetRow(Window1& w, QComboBox* menu, int row, Handler handler) {
+  if (menu->currentIndex() == row)
+    (w.*handler)();
+  else
+    menu->setCurrentIndex(row);
 }
 
 void SetTicked(Window1& w, QCheckBox* box, bool ticked, Handler handler) {

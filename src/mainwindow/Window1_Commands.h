@@ -6,6 +6,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class Window1;
 
@@ -14,9 +15,11 @@ namespace commands {
 using Handler = void (Window1::*)();
 
 // Sets a field's text and makes sure its change handler runs once: giving a control the text it
-// already holds runs nothing, while the commands rely on the handler's work.
+// already holds runs nothing, while the commands rely on the handler's work (no marks pending,
+// the layout recomputed, the status line).
 void SetFieldText(Window1& w, QLineEdit* field, const QString& text, Handler handler);
-// The same for a check box's value.
+// The same for a menu's row and for a check box's value.
+void SetRow(Window1& w, QComboBox* menu, int row, Handler handler);
 void SetTicked(Window1& w, QCheckBox* box, bool ticked, Handler handler);
 // Puts the caret after the field's last character.
 void CaretToEnd(QLineEdit* field);

@@ -31,10 +31,7 @@ void Window1::DeleteButton_Action() {
   // The working space of the sum that becomes the last (the deleted one's when none is left),
   // as one of the menu's rows.
   const int lines = std::clamp(platform::ToInt(QHeight2[N - 1] / 24.0), 0, 15);
-  if (PopupMenu3->currentIndex() == lines)
-    PopupMenu3_Change();
-  else
-    PopupMenu3->setCurrentIndex(lines);
+  commands::SetRow(*this, PopupMenu3, lines, &Window1::PopupMenu3_Change);
   QHFactor[N] = 0;
   // The marks that were pending are dropped: the deleted sum's marks, left in its slot by the
   // clearing, are the next sum's.
