@@ -100,7 +100,12 @@ void TakeLastPaint(const Window1& w) {
   g_last.rows = answer ? 0 : FactorRows(Sums()).count;
 }
 
-static void AfterAdd(Window1& w) {
+// After sums were added or put back: the worksheet's end on the canvas's bottom edge, or, when
+// it fits, the whole worksheet from its top (also when it fits exactly). The compact layout's
+// rows are counted as the preview will lay them out, not by the factors of a paint that did not
+// show the new or restored sums; lastRow gives vScroll from them.
+template <class LastRow>
+static void ShowEnd(Window1& w, LastRow lastRow) {
   const int n = Sums();
   const int H = CanvasHeight(w);
   double y = kHeader;
@@ -112,22 +117,31 @@ static void AfterAdd(Window1& w) {
     overflowValue = n - H / AveHeight + 1;
   } else {
     const Rows r = CompactRowsNow();
-    const int newRows = std::max(r.count - g_last.rows, 0);
     y += r.height;
     AveHeight = Average(y, r.count);
-    vScroll = newRows * QHeight1[n];
+    vScroll = lastRow(r, n);
     overflowValue = n - H / AveHeight;
     Adjusted2 = SumsPerRow(r.count);
   }
   if (y > H - kTop) {
-    // The worksheet's end on the canvas's bottom edge.
     SetScrollValue(w, overflowValue);
     yDocFirstLine = platform::ToInt(H - y);
   } else {
-    // A worksheet that fits is shown whole, from its top (also when it fits exactly).
     SetScrollValue(w, 0);
     yDocFirstLine = kTop;
   }
+}
+
+// A worksheet that fits is shown whole, from its top, with nothing to scroll.
+static void ShowWhole(Window1& w) {
+  yDocFirstLine = kTop;
+  SetScrollValue(w, 0);
+  Enable(w, false);
+}
+
+static void AfterAdd(Window1& w) {
+  // The rows the press added since the last paint, each as tall as the last sum.
+  ShowEnd(w, [](const Rows& r, int n) { return std::max(r.count - g_last.rows, 0) * QHeight1[n]; });
 }
 
 static void AfterDelete(Window1& w) {
@@ -175,41 +189,14 @@ static void AfterDelete(Window1& w) {
     yDocFirstLine = platform::ToInt(H - y - QHeight1[n] - 15);
     Enable(w, true);
   } else {
-    yDocFirstLine = kTop;
-    SetScrollValue(w, 0);
-    Enable(w, false);
+    ShowWhole(w);
   }
   Adjusted2 = SumsPerRow(r.count);
 }
 
 static void AfterUndo(Window1& w) {
-  const int n = Sums();
-  const int H = CanvasHeight(w);
-  double y = kHeader;
-  double overflowValue = 0;
-  if (AnswerSpaces(w)) {
-    y += AnswerSpaceHeight(n);
-    AveHeight = Average(y, n);
-    vScroll = LastSumHeight();
-    overflowValue = n - H / AveHeight + 1;
-  } else {
-    // The rows as the preview will lay them out: the restored or removed sums are counted as
-    // they now stand, not by the factors of a paint that did not show them.
-    const Rows r = CompactRowsNow();
-    y += r.height;
-    AveHeight = Average(y, r.count);
-    // The height of the last row, the next placement's measure of what was last added.
-    vScroll = n > 0 ? QHeight1[n] + 2 : 0;
-    overflowValue = n - H / AveHeight;
-    Adjusted2 = SumsPerRow(r.count);
-  }
-  if (y > H - kTop) {
-    SetScrollValue(w, overflowValue);
-    yDocFirstLine = platform::ToInt(H - y);
-  } else {
-    SetScrollValue(w, 0);
-    yDocFirstLine = kTop;
-  }
+  // The height of the last row, the next placement's measure of what was last added.
+  ShowEnd(w, [](const Rows&, int n) { return n > 0 ? QHeight1[n] + 2 : 0; });
 }
 
 static void AfterWorkingSpaceSwitch(Window1& w) {
@@ -233,9 +220,7 @@ static void AfterWorkingSpaceSwitch(Window1& w) {
     }
     Enable(w, true);
   } else {
-    yDocFirstLine = kTop;
-    SetScrollValue(w, 0);
-    Enable(w, false);
+    ShowWhole(w);
   }
 }
 
@@ -265,9 +250,7 @@ static void AfterAnswerSpaceSwitch(Window1& w) {
     }
     Enable(w, true);
   } else {
-    yDocFirstLine = kTop;
-    SetScrollValue(w, 0);
-    Enable(w, false);
+    ShowWhole(w);
   }
 }
 
@@ -287,9 +270,7 @@ static void AfterSumChanged(Window1& w) {
     perRow = Adjusted2;
   }
   if (y <= H - kTop) {
-    SetScrollValue(w, 0);
-    yDocFirstLine = kTop;
-    Enable(w, false);
+    ShowWhole(w);
     return;
   }
   // Keep the view, but never past the worksheet's end nor above its top.
