@@ -31,6 +31,27 @@ bool Saved() {
 // The open-file dialog reached from this dialog.
 constexpr char kOpenTypes[] = "Riridezodavavi document;Text";
 
+// Carries out the action waiting in Flag2; any other value waits for nothing.
+void FinishWaitingAction(int pending) {
+  switch (pending) {
+    case 1:
+      Module1::StartNewWS();
+      break;
+    case 2:
+      App::OpenWithFileDialog(kOpenTypes);
+      break;
+    case 3:
+      Module1::Switch = 1;
+      App::Quit();
+      break;
+    case 4:
+      Module1::OpenTheFile();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 QuitDialogBox* QuitDialogBox::instance() {
@@ -122,25 +143,18 @@ void QuitDialogBox::CloseDialog() { done(QDialog::Rejected); }
 void QuitDialogBox::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void QuitDialogBox::DontSavebutton_Action() {
-  switch (Module1::Flag2) {
-    case 1:
-      Module1::StartNewWS();
+  const int pending = Module1::Flag2;
+  switch (pending) {
+    case 1:  // the new worksheet is in place before the dialog goes
+      FinishWaitingAction(pending);
       CloseDialog();
       break;
-    case 2:
-      CloseDialog();
-      App::OpenWithFileDialog(kOpenTypes);
+    case 3:  // the quit takes the dialog away with every other window
+      FinishWaitingAction(pending);
       break;
-    case 3:
-      Module1::Switch = 1;
-      App::Quit();
-      break;
-    case 4:
+    default:  // a document is opened once the dialog has gone; with nothing waiting it only goes
       CloseDialog();
-      Module1::OpenTheFile();
-      break;
-    default:  // nothing waits: the dialog only goes
-      CloseDialog();
+      FinishWaitingAction(pending);
   }
 }
 
@@ -150,21 +164,7 @@ void QuitDialogBox::SaveButton_Action() {
   CloseDialog();
   const int pending = Module1::Flag2;
   if (pending < 1 || pending > 4 || !Saved()) return;
-  switch (pending) {
-    case 1:
-      Module1::StartNewWS();
-      break;
-    case 2:
-      App::OpenWithFileDialog(kOpenTypes);
-      break;
-    case 3:
-      Module1::Switch = 1;
-      App::Quit();
-      break;
-    case 4:
-      Module1::OpenTheFile();
-      break;
-  }
+  FinishWaitingAction(pending);
 }
 
 void QuitDialogBox::CancelButton_Action() {
