@@ -2,6 +2,7 @@
 
 #include "model/Module1.h"
 #include "platform/Text.h"
+#include "render/ExpressionParts.h"
 #include "render/SumLayout.h"
 
 namespace render {
@@ -26,15 +27,7 @@ QString WidenNumerator(const QString& numerator, const QString& denominator,
 }
 
 void DrawFractionExpression(platform::Graphics& g, const QString& code, int x, int y0) {
-  const QString sp = QStringLiteral(" ");
-  QString terms[3], ops[3];
-  for (int k = 0; k < 3; ++k) terms[k] = NthField(code, sp, 2 * k + 1);
-  for (int k = 1; k < 3; ++k) {
-    const QString op = NthField(code, sp, 2 * k);
-    ops[k] = op.isEmpty() ? op : sp + op + sp;
-  }
-  // A second operator without a first is ignored.
-  const int count = !ops[1].isEmpty() ? (!ops[2].isEmpty() ? 3 : 2) : 1;
+  const auto [terms, ops, count] = SplitExpression(code);
   const auto width = [&g](const QString& s) { return g.StringWidth(s); };
 
   int p = 0;

@@ -1,34 +1,15 @@
 #include "render/Indices.h"
 
-#include <array>
-
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "render/ExpressionParts.h"
 #include "render/SumLayout.h"
 
 namespace render {
 namespace {
 
 using platform::NthField;
-
-struct Expression {
-  std::array<QString, 3> terms;
-  std::array<QString, 3> ops;  // ops[0] stands in front of the first term and is always empty
-  int count = 1;
-};
-
-// Fields at single blanks: term, operator, term, operator, term; later fields are not read.
-Expression Split(const QString& text) {
-  Expression e;
-  for (int k = 0; k < 3; ++k) e.terms[k] = NthField(text, QStringLiteral(" "), 2 * k + 1);
-  for (int k = 1; k < 3; ++k) {
-    const QString op = NthField(text, QStringLiteral(" "), 2 * k);
-    e.ops[k] = op.isEmpty() ? op : QStringLiteral(" ") + op + QStringLiteral(" ");
-  }
-  e.count = !e.ops[1].isEmpty() ? (!e.ops[2].isEmpty() ? 3 : 2) : 1;
-  return e;
-}
 
 // One index part: the raised number ("" for 0 and 1, which raise nothing) and the base text
 // that continues after it.
@@ -52,7 +33,7 @@ const QString kCross = QStringLiteral(" x ");
 // The walk shared by drawing and measuring. draw is false for the measure, which also measures
 // operators in Geneva 12 without a gap.
 int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
-  const Expression e = Split(text);
+  const ExpressionParts e = SplitExpression(text);
   const auto put = [&](const QString& s, int dx, int y) {
     if (draw) Put(g, s, x + dx, y);
   };

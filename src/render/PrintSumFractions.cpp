@@ -3,6 +3,7 @@
 
 #include "model/Module1.h"
 #include "platform/Text.h"
+#include "render/ExpressionParts.h"
 #include "render/FractionTerms.h"
 #include "render/PrintSumCodes.h"
 #include "render/SumLayout.h"
@@ -17,7 +18,6 @@ namespace {
 
 void Fractions(platform::Graphics& g, int i, int X, int Y) {
   SetTimes12(g);
-  const QString sp = QStringLiteral(" ");
   int E = X + 126;
   QString instruction = QStringLiteral("Evaluate ");
   if (!sd1[i].isEmpty()) {
@@ -27,21 +27,11 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
   Number(g, i, X, Y);
   Put(g, instruction, X + 76, Y);
 
-  const QString code = Q1[i];
-  QString term[4], op[3];
-  term[1] = NthField(code, sp, 1);
-  op[1] = NthField(code, sp, 2);
-  term[2] = NthField(code, sp, 3);
-  op[2] = NthField(code, sp, 4);
-  term[3] = NthField(code, sp, 5);
-  for (int k = 1; k <= 2; ++k)
-    if (!op[k].isEmpty()) op[k] = sp + op[k] + sp;
-  const int n = (!op[1].isEmpty() && !op[2].isEmpty()) ? 3 : (!op[1].isEmpty() ? 2 : 1);
-
+  const ExpressionParts e = SplitExpression(Q1[i]);
   int p = 0;
   const auto W = [&g](const QString& t) { return Px(g.StringWidth(t)); };
-  for (int k = 1; k <= n; ++k) {
-    const QString& o = op[k - 1];
+  for (int k = 0; k < e.count; ++k) {
+    const QString& o = e.ops[k];
     if (o == QStringLiteral(" x ")) {
       g.TextFont = QStringLiteral("Helvetica");
       g.TextSize = 9;
@@ -52,13 +42,13 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
     p += W(o);
 
     const QString slash = QStringLiteral("/");
-    const QString whole = NthField(term[k], slash, 1);
+    const QString whole = NthField(e.terms[k], slash, 1);
     SetTimes12(g);
     Put(g, whole, E + p, Y);
     p += W(whole);
 
-    QString num = NthField(term[k], slash, 2);
-    QString den = NthField(term[k], slash, 3);
+    QString num = NthField(e.terms[k], slash, 2);
+    QString den = NthField(e.terms[k], slash, 3);
     QString closing;
     if (den.endsWith(QLatin1Char(')'))) {
       closing = QStringLiteral(")");

@@ -2,6 +2,7 @@
 
 #include "model/Module1.h"
 #include "platform/Text.h"
+#include "render/ExpressionParts.h"
 #include "render/PrintSumCodes.h"
 #include "render/SumLayout.h"
 
@@ -17,17 +18,7 @@ namespace {
 // indices smaller and raised, each at the printed widths of the pieces before it.
 void Indices(platform::Graphics& g, int i, int x0, int y) {
   const int X0 = x0 + 126;
-  const QString sp = QStringLiteral(" ");
-  const QString text = Q1[i];
-  QString term[4], op[3];
-  term[1] = NthField(text, sp, 1);
-  op[1] = NthField(text, sp, 2);
-  term[2] = NthField(text, sp, 3);
-  op[2] = NthField(text, sp, 4);
-  term[3] = NthField(text, sp, 5);
-  for (int k = 1; k <= 2; ++k)
-    if (!op[k].isEmpty()) op[k] = sp + op[k] + sp;
-  const int n = (!op[1].isEmpty() && !op[2].isEmpty()) ? 3 : (!op[1].isEmpty() ? 2 : 1);
+  const ExpressionParts e = SplitExpression(Q1[i]);
 
   const auto italic12 = [&g] {
     g.TextFont = QStringLiteral("Times");
@@ -39,22 +30,23 @@ void Indices(platform::Graphics& g, int i, int x0, int y) {
     g.Italic = false;
   };
   int o = 0;
-  for (int k = 1; k <= n; ++k) {
-    const bool isX = op[k - 1] == QStringLiteral(" x ");  // the times sign is Geneva 10
+  for (int k = 0; k < e.count; ++k) {
+    const QString& term = e.terms[k];
+    const bool isX = e.ops[k] == QStringLiteral(" x ");  // the times sign is Geneva 10
     g.TextFont = isX ? QStringLiteral("Geneva") : QStringLiteral("Times");
     g.TextSize = isX ? 10 : 12;
     g.Italic = false;
-    Put(g, op[k - 1], X0 + o, y);
-    o = Px(o + g.StringWidth(op[k - 1]) + 1);
+    Put(g, e.ops[k], X0 + o, y);
+    o = Px(o + g.StringWidth(e.ops[k]) + 1);
 
-    const QString base = NthField(term[k], QStringLiteral("^"), 1);
+    const QString base = NthField(term, QStringLiteral("^"), 1);
     italic12();
     Put(g, base, X0 + o, y);
     o = Px(o + g.StringWidth(base) + 1);
 
     QString rest;
     for (int f = 2; f <= 4; ++f) {
-      const LeadingIndex idx = SplitIndex(NthField(term[k], QStringLiteral("^"), f));
+      const LeadingIndex idx = SplitIndex(NthField(term, QStringLiteral("^"), f));
       if (f >= 3 && !rest.isEmpty()) {
         italic12();
         o = Px(o + g.StringWidth(rest) + 1);
@@ -68,7 +60,7 @@ void Indices(platform::Graphics& g, int i, int x0, int y) {
       italic12();
       Put(g, rest, X0 + o, y);
     }
-    const QString last = NthField(term[k], QStringLiteral("^"), 5);
+    const QString last = NthField(term, QStringLiteral("^"), 5);
     if (!rest.isEmpty()) {
       italic12();
       o = Px(o + g.StringWidth(rest) + 1);
