@@ -3,6 +3,7 @@
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "render/DrawSum.h"
 #include "render/PrintSumCodes.h"
 #include "render/SumLayout.h"
 
@@ -88,44 +89,9 @@ int PrintRowHeight(platform::Graphics& g, int j, int x0, int pageWidth) {
 }
 
 QString PrintAnswerText(int code) {
-  const auto dots = [](int n) { return QString(n, QLatin1Char('.')); };
-  const auto ans = [&](int n) { return QStringLiteral("Ans: ") + dots(n) + QStringLiteral("  "); };
-  const auto ansX = [&](int n) {
-    return QStringLiteral("Ans: x = ") + dots(n) + QStringLiteral("  ");
-  };
-  switch (code) {
-    case 1:
-    case 12:
-    case 15:
-    case 16:
-    case 17:
-      return ans(31);
-    case 2:
-    case 9:
-      return ans(27);
-    case 3:
-    case 4:
-      return ans(60);
-    case 5:
-      return ansX(21);
-    case 6:
-      return QStringLiteral("Ans: x = ") + dots(23) + QStringLiteral(" ; y = ") + dots(23) +
-             QStringLiteral("  ");
-    case 7:
-      return ansX(50);
-    case 8:
-    case 10:
-    case 13:
-      return ans(40);
-    case 11:
-      return ans(23);
-    case 14:
-      return ans(52);
-    case 18:
-      return ans(21);
-    default:
-      return code >= 19 ? ans(60) : QString();
-  }
+  // A decimals sum (code 12) prints the longer line of code 1; every other code prints the line
+  // the preview shows.
+  return AnswerText(code == 12 ? 1 : code);
 }
 
 namespace printsum {
