@@ -49,10 +49,12 @@ void Window1::ShowChoiceOfTickedBoxes() {
 }
 
 namespace {
-void ExitBox(Window1& w, QCheckBox* box, QLabel* own) {
-  if (!box->isEnabled()) return;
+// Leaving a box: the standing guidance again. False, and nothing done, when the box is disabled.
+bool ExitBox(Window1& w, QCheckBox* box, QLabel* own) {
+  if (!box->isEnabled()) return false;
   w.RorWStaticText->setText("Click 'Add New Sum' then select suitable working space.");
   if (!box->isChecked()) Window1::SetTextColor(own, QColor(Window1::kBlack));
+  return true;
 }
 }  // namespace
 
@@ -86,31 +88,21 @@ void Window1::CheckBox5_MouseEnter() {
 }
 
 void Window1::CheckBox1_MouseExit() {
-  if (!CheckBox1->isEnabled()) return;
-  ExitBox(*this, CheckBox1, StaticText13);
-  ShowChoiceOfTickedBoxes();
+  if (ExitBox(*this, CheckBox1, StaticText13)) ShowChoiceOfTickedBoxes();
 }
 
 void Window1::CheckBox2_MouseExit() {
-  if (!CheckBox2->isEnabled()) return;
-  ExitBox(*this, CheckBox2, StaticText14);
-  ShowChoiceOfTickedBoxes();
+  if (ExitBox(*this, CheckBox2, StaticText14)) ShowChoiceOfTickedBoxes();
 }
 
 void Window1::CheckBox3_MouseExit() {
-  if (!CheckBox3->isEnabled()) return;
-  ExitBox(*this, CheckBox3, StaticText15);
-  ShowChoiceOfTickedBoxes();
+  if (ExitBox(*this, CheckBox3, StaticText15)) ShowChoiceOfTickedBoxes();
 }
 
 void Window1::CheckBox4_MouseExit() {
-  if (!CheckBox4->isEnabled()) return;
-  ExitBox(*this, CheckBox4, StaticText16);
-  ShowChoiceOfTickedBoxes();
+  if (ExitBox(*this, CheckBox4, StaticText16)) ShowChoiceOfTickedBoxes();
 }
 
 void Window1::CheckBox5_MouseExit() {
-  if (!CheckBox5->isEnabled()) return;
-  ExitBox(*this, CheckBox5, StaticText18);
-  ShowChoiceOfTickedBoxes();
+  if (ExitBox(*this, CheckBox5, StaticText18)) ShowChoiceOfTickedBoxes();
 }
