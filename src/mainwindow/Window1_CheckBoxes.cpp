@@ -16,6 +16,29 @@ bool NoneTicked(std::initializer_list<QCheckBox*> boxes) {
     if (b->isChecked()) return false;
   return true;
 }
+
+// Boxes 2 and 3, each with its own label and caption and the other of the pair: both ticked
+// ask for integer coefficients only.
+void PairedBoxChanged(Window1& w, QCheckBox* box, QLabel* label, const char* caption,
+                      QCheckBox* other, QLabel* otherLabel, const char* otherCaption) {
+  const QColor orange(Window1::kOrange);
+  if (box->isChecked()) {
+    for (QCheckBox* b : {w.CheckBox1, w.CheckBox4, w.CheckBox5}) b->setChecked(false);
+    if (other->isChecked()) {
+      Window1::SetTextColor(otherLabel, orange);
+      w.StaticText17->setText("Integer Coefficients Only");
+    } else {
+      Window1::SetTextColor(label, orange);
+      w.StaticText17->setText(caption);
+    }
+  } else if (other->isChecked()) {
+    Window1::SetTextColor(otherLabel, orange);
+    w.StaticText17->setText(otherCaption);
+  } else if (NoneTicked({other, w.CheckBox4, w.CheckBox5})) {
+    w.CheckBox1->setChecked(true);
+    w.StaticText17->setText("All Available Types");
+  }
+}
 }  // namespace
 
 // Orange when ticked, black when enabled, light grey when disabled.
@@ -44,42 +67,14 @@ void Window1::CheckBox1_Action() {
 }
 
 void Window1::CheckBox2_Action() {
-  if (CheckBox2->isChecked()) {
-    for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox5}) b->setChecked(false);
-    if (CheckBox3->isChecked()) {
-      SetTextColor(StaticText15, QColor(kOrange));
-      StaticText17->setText("Integer Coefficients Only");
-    } else {
-      SetTextColor(StaticText14, QColor(kOrange));
-      StaticText17->setText("No Decimal Coefficients");
-    }
-  } else if (CheckBox3->isChecked()) {
-    SetTextColor(StaticText15, QColor(kOrange));
-    StaticText17->setText("No Fractions");
-  } else if (NoneTicked({CheckBox3, CheckBox4, CheckBox5})) {
-    CheckBox1->setChecked(true);
-    StaticText17->setText("All Available Types");
-  }
+  PairedBoxChanged(*this, CheckBox2, StaticText14, "No Decimal Coefficients", CheckBox3,
+                   StaticText15, "No Fractions");
   ColourOwnNumberLabel(CheckBox2, StaticText14);
 }
 
 void Window1::CheckBox3_Action() {
-  if (CheckBox3->isChecked()) {
-    for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox5}) b->setChecked(false);
-    if (CheckBox2->isChecked()) {
-      SetTextColor(StaticText14, QColor(kOrange));
-      StaticText17->setText("Integer Coefficients Only");
-    } else {
-      SetTextColor(StaticText15, QColor(kOrange));
-      StaticText17->setText("No Fractions");
-    }
-  } else if (CheckBox2->isChecked()) {
-    SetTextColor(StaticText14, QColor(kOrange));
-    StaticText17->setText("No Decimal Coefficients");
-  } else if (NoneTicked({CheckBox2, CheckBox4, CheckBox5})) {
-    CheckBox1->setChecked(true);
-    StaticText17->setText("All Available Types");
-  }
+  PairedBoxChanged(*this, CheckBox3, StaticText15, "No Fractions", CheckBox2, StaticText14,
+                   "No Decimal Coefficients");
   ColourOwnNumberLabel(CheckBox3, StaticText15);
 }
 
