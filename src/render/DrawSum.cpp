@@ -91,7 +91,10 @@ void DrawAlgebraicFractions(platform::Graphics& g, int i, int ex, int y0) {
   SetTimes12(g);
 }
 
-// Code 14: terms in standard form, "mantissa x 10" with the power raised after it.
+}  // namespace
+
+bool HasDrawing(int code) { return code >= 1; }
+
 void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0) {
   g.TextSize = 10;
   const int p1 = Px(g.StringWidth(Module1::QPow1[i]));
@@ -107,10 +110,6 @@ void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0) {
   g.TextSize = 12;
   Put(g, sd1[i], ex + wQ + wQ1 + p1 + p2, y0 + kBaseline);
 }
-
-}  // namespace
-
-bool HasDrawing(int code) { return code >= 1; }
 
 QString AnswerText(int code) {
   switch (code) {

@@ -22,6 +22,11 @@ bool HasDrawing(int code);
 // ending in two blanks ("" for a code without a drawing).
 QString AnswerText(int code);
 
+// The expression of a standard-form sum i (code 14), terms "mantissa x 10" with their powers
+// raised after them, from ex on the row whose top is y0; the printout draws it the same way.
+// Entered and left in Times 12.
+void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0);
+
 // Draws sum i at (x0, y0). drawNumber: whether "i. " is drawn. wrap: the wrap width of word
 // problems. answerBaseline: when given, the answer line (AnswerText + the marks label) is drawn
 // there, its right end at x 550.

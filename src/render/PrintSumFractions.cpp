@@ -3,6 +3,7 @@
 
 #include "model/Module1.h"
 #include "platform/Text.h"
+#include "render/DrawSum.h"
 #include "render/ExpressionParts.h"
 #include "render/FractionTerms.h"
 #include "render/PrintSumCodes.h"
@@ -82,22 +83,9 @@ void SignificantFigures(platform::Graphics& g, int i, int X, int Y) {
 }
 
 void StandardForm(platform::Graphics& g, int i, int X, int Y) {
-  const double q = g.StringWidth(Q[i]);
-  const int wQ = Px(q);
-  const int wQ1 = Px(g.StringWidth(Q1[i]));
-  g.TextSize = 10;
-  const int wP1 = Px(g.StringWidth(QPow1[i]));
-  const int wP2 = Px(g.StringWidth(QPow2[i]));
-  g.TextSize = 12;
   Number(g, i, X, Y);
   Put(g, Q1[i].isEmpty() ? QStringLiteral("Express ") : QStringLiteral("Evaluate "), X + 76, Y);
-  Put(g, Q[i], X + 126, Y);
-  Put(g, Q1[i], X + 126 + Px(q + wP1), Y);
-  g.TextSize = 10;
-  Put(g, QPow1[i], X + 126 + wQ, Y - 3);
-  Put(g, QPow2[i], X + 126 + wQ + wQ1 + wP1, Y - 3);
-  g.TextSize = 12;
-  Put(g, sd1[i], X + 126 + wQ + wQ1 + wP1 + wP2, Y);
+  DrawStandardForm(g, i, X + 126, Y - kBaseline);
 }
 
 }  // namespace
