@@ -11,10 +11,24 @@
 #include "mainwindow/Window1.h"
 
 namespace {
-bool NoneTicked(std::initializer_list<QCheckBox*> boxes) {
-  for (QCheckBox* b : boxes)
-    if (b->isChecked()) return false;
-  return true;
+// Called once the changed box is unticked: with none of boxes 2 to 5 ticked either, box 1 takes
+// the tick, since the last tick cannot be taken away.
+void FallBackToBox1(Window1& w) {
+  for (QCheckBox* b : {w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5})
+    if (b->isChecked()) return;
+  w.CheckBox1->setChecked(true);
+  w.StaticText17->setText("All Available Types");
+}
+
+// Boxes 1, 4 and 5: a tick takes every other box's away.
+void SoleBoxChanged(Window1& w, QCheckBox* box, const char* caption) {
+  if (box->isChecked()) {
+    for (QCheckBox* b : {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5})
+      if (b != box) b->setChecked(false);
+    w.StaticText17->setText(caption);
+  } else {
+    FallBackToBox1(w);
+  }
 }
 
 // Boxes 2 and 3, each with its own label and caption and the other of the pair: both ticked
@@ -34,9 +48,8 @@ void PairedBoxChanged(Window1& w, QCheckBox* box, QLabel* label, const char* cap
   } else if (other->isChecked()) {
     Window1::SetTextColor(otherLabel, orange);
     w.StaticText17->setText(otherCaption);
-  } else if (NoneTicked({other, w.CheckBox4, w.CheckBox5})) {
-    w.CheckBox1->setChecked(true);
-    w.StaticText17->setText("All Available Types");
+  } else {
+    FallBackToBox1(w);
   }
 }
 }  // namespace
@@ -50,13 +63,7 @@ void Window1::ColourOwnNumberLabel(QCheckBox* box, QLabel* label) {
 }
 
 void Window1::CheckBox1_Action() {
-  if (CheckBox1->isChecked()) {
-    for (QCheckBox* b : {CheckBox2, CheckBox3, CheckBox4, CheckBox5}) b->setChecked(false);
-    StaticText17->setText("All Available Types");
-  } else if (NoneTicked({CheckBox2, CheckBox3, CheckBox4, CheckBox5})) {
-    CheckBox1->setChecked(true);  // the last tick cannot be taken away
-    StaticText17->setText("All Available Types");
-  }
+  SoleBoxChanged(*this, CheckBox1, "All Available Types");
   // Outside the challenging type the box never keeps a tick.
   if (!RadioButton3->isChecked()) {
     CheckBox1->setEnabled(true);
@@ -79,23 +86,11 @@ void Window1::CheckBox3_Action() {
 }
 
 void Window1::CheckBox4_Action() {
-  if (CheckBox4->isChecked()) {
-    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5}) b->setChecked(false);
-    StaticText17->setText("All With Fractions");
-  } else if (NoneTicked({CheckBox2, CheckBox3, CheckBox5})) {
-    CheckBox1->setChecked(true);
-    StaticText17->setText("All Available Types");
-  }
+  SoleBoxChanged(*this, CheckBox4, "All With Fractions");
   ColourOwnNumberLabel(CheckBox4, StaticText16);
 }
 
 void Window1::CheckBox5_Action() {
-  if (CheckBox5->isChecked()) {
-    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) b->setChecked(false);
-    StaticText17->setText("All Decimals Or Fractions");
-  } else if (NoneTicked({CheckBox2, CheckBox3, CheckBox4})) {
-    CheckBox1->setChecked(true);
-    StaticText17->setText("All Available Types");
-  }
+  SoleBoxChanged(*this, CheckBox5, "All Decimals Or Fractions");
   ColourOwnNumberLabel(CheckBox5, StaticText18);
 }
