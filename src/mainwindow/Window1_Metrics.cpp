@@ -87,6 +87,11 @@ void Enable(Window1& w, bool on) { w.ScrollBar1->setEnabled(on); }
 
 }  // namespace
 
+int LowestFirstLine(const Window1& w) {
+  const int rows = AnswerSpaces(w) ? AnswerSpaceHeight(Sums()) : CompactRowsNow().height;
+  return std::min(kTop, CanvasHeight(w) - (kHeader + rows));
+}
+
 void SetScrollValue(Window1& w, double value) {
   QScrollBar* bar = w.ScrollBar1;
   const double v = std::isfinite(value) ? value : 0.0;

@@ -31,6 +31,10 @@ enum class Caller {
 // Recomputes Module1::AveHeight, vScroll, Adjusted2 and yDocFirstLine and the scroll bar.
 void UpdatePreviewMetrics(Window1& w, Caller caller);
 
+// The highest the worksheet can be scrolled: its end on the canvas's bottom edge (kTop when it
+// fits).
+int LowestFirstLine(const Window1& w);
+
 // The scroll value, cut into the bar's range; the scroll handler runs when the value changes.
 void SetScrollValue(Window1& w, double value);
 

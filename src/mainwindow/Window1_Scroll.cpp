@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Metrics.h"
@@ -25,6 +26,9 @@ void Window1::ScrollBar1_ValueChanged() {
   // Adjusted2 is never 0 once a compact variant has run; before that the value is 0 as well.
   const double rows = CheckBox7->isChecked() || Adjusted2 <= 0 ? v : v / Adjusted2;
   yDocFirstLine = platform::ToInt(previewmetrics::kTop - rows * AveHeight);
+  // The bar's range is fixed at 200 sums whatever the worksheet holds: past the worksheet's end
+  // the preview would go blank, so the view stops with the end on the canvas's bottom edge.
+  yDocFirstLine = std::max(yDocFirstLine, previewmetrics::LowestFirstLine(*this));
   if (yDocFirstLine < previewmetrics::kTop) ScrollBar1->setEnabled(true);
   if (UdDisplay == 1) {
     Canvas1->Refresh();

@@ -3,7 +3,6 @@
 // switches and scrolling. Every case starts from a fresh window and an empty worksheet, with the
 // random source seeded so that a failure reproduces.
 
-#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "Window1Fixture.h"
@@ -19,6 +19,7 @@
 #include "app/QuitDialogBox.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1_Commands.h"
+#include "mainwindow/Window1_Metrics.h"
 #include "model/Document.h"
 #include "model/ModelFixture.h"
 #include "platform/Canvas.h"
@@ -687,6 +688,25 @@ TEST_F(CommandsTest, TheWheelOverThePreviewScrollsIt) {
   wheel(-2);
   EXPECT_EQ(w->ScrollBar1->value(), value);
   EXPECT_LT(yDocFirstLine, up);
+}
+
+TEST_F(CommandsTest, DraggingTheBarToItsEndStopsAtTheWorksheetsEnd) {
+  Integers();
+  Press(20);
+  for (bool answerSpaces : {true, false}) {
+    w->CheckBox7->setChecked(answerSpaces);
+    ASSERT_TRUE(w->ScrollBar1->isEnabled());
+    w->ScrollBar1->setValue(w->ScrollBar1->maximum());
+    platform::RecordingGraphics g(w->Canvas1->width(), w->Canvas1->height());
+    w->Canvas1_Paint(g);
+    const auto* last = g.Find("20. ");
+    ASSERT_NE(last, nullptr) << "the last sum is still drawn";
+    EXPECT_GT(last->y, 0) << (answerSpaces ? "answer spaces" : "compact");
+    EXPECT_LT(last->y, H()) << (answerSpaces ? "answer spaces" : "compact");
+    EXPECT_EQ(yDocFirstLine, previewmetrics::LowestFirstLine(*w));
+    w->ScrollBar1->setValue(0);
+    EXPECT_EQ(yDocFirstLine, 48);
+  }
 }
 
 // ---- Header, Info ----
