@@ -69,7 +69,7 @@ void StartNewWS() {
 
   // The working-space switch's handler recomputes the first line; a new worksheet starts at
   // the top.
-  yDocFirstLine = 48;
+  yDocFirstLine = render::kHeaderTop;
   w->Canvas1->Invalidate();
   w->ScrollBar1->setEnabled(false);
   w->setWindowTitle(QStringLiteral("Untitled"));

@@ -4,12 +4,15 @@
 // first line is drawn (Module1::yDocFirstLine). One entry per command that changes the
 // worksheet or its layout; each differs in its margin and in where it leaves the view.
 
+#include "render/Preview.h"
+
 class Window1;
 
 namespace previewmetrics {
 
-inline constexpr int kTop = 48;     // yDocFirstLine of an unscrolled preview
-inline constexpr int kHeader = 92;  // the header's height above the first sum
+// The preview's own measures, so the metrics and the paint cannot disagree.
+inline constexpr int kTop = render::kHeaderTop;        // yDocFirstLine of an unscrolled preview
+inline constexpr int kHeader = render::kHeaderHeight;  // the header's height above the first sum
 
 // The row state the preview's last paint left (row factors, the end of its last row, its column
 // state), computed afresh from the model at the current offset, as a paint would leave it. Run

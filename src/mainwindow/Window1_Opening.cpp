@@ -8,12 +8,13 @@
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "render/Preview.h"
 
 void Window1::Event_Open() {
   // A whole number under "-#.#" ends in the decimal separator.
   Module1::DecPt = platform::Right(platform::Format(8, "-#.#"), 1);
   RorWStaticText->setText("To begin, enter the particulars and click to select a topic.");
-  Module1::yDocFirstLine = 48;
+  Module1::yDocFirstLine = render::kHeaderTop;
   Module1::WSNumber = 1;
   Module1::NrOfQuestions = 1;
   if (Module1::DecPt == ".") {
