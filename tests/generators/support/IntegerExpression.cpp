@@ -1,4 +1,4 @@
-#include "Expression.h"
+#include "generators/support/IntegerExpression.h"
 
 #include <stdexcept>
 

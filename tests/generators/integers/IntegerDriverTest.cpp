@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "GeneratorTest.h"
+#include "generators/support/GeneratorTest.h"
 #include "generators/Duplicate.h"
 #include "generators/Exponents.h"
 #include "generators/Topics.h"

@@ -5,8 +5,8 @@
 #include <QSet>
 #include <cstdlib>
 
-#include "Expression.h"
-#include "GeneratorTest.h"
+#include "generators/support/IntegerExpression.h"
+#include "generators/support/GeneratorTest.h"
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"
 #include "platform/Graphics.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "GeneratorTest.h"
+#include "generators/support/GeneratorTest.h"
 #include "generators/integers/Integers.h"
 
 namespace {

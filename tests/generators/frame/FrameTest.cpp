@@ -1,6 +1,6 @@
 // The generator frame: the repeat test, the redraw loop with its bound, and the topic table.
 
-#include "GeneratorTest.h"
+#include "generators/support/GeneratorTest.h"
 #include "generators/Duplicate.h"
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"

@@ -1,0 +1,35 @@
+#include "generators/common/NumberTexts.h"
+
+#include <cstdlib>
+
+#include "model/Module1.h"
+#include "platform/Numbers.h"
+
+namespace generators {
+
+QString TrimTrailingDecPt(const QString& formatted) {
+  if (!Module1::DecPt.isEmpty() && formatted.endsWith(Module1::DecPt))
+    return formatted.left(formatted.size() - Module1::DecPt.size());
+  return formatted;
+}
+
+QString FormatTrimmed(double x, const QString& pattern) {
+  return TrimTrailingDecPt(platform::Format(x, pattern));
+}
+
+double RoundViaFormat(double x, const QString& pattern) {
+  return platform::CDbl(platform::Format(x, pattern));
+}
+
+long long Gcd(long long a, long long b) {
+  a = std::llabs(a);
+  b = std::llabs(b);
+  while (b != 0) {
+    const long long r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+}  // namespace generators

@@ -1,0 +1,23 @@
+#pragma once
+// Number texts that several topics write the same way. Each rule lives here once; a topic that
+// needs a variant extends this file rather than writing its own.
+
+#include <QString>
+
+namespace generators {
+
+// Format(x, pattern) with a trailing decimal separator (Module1::DecPt) removed, so a whole value
+// shows no separator. The topics call this rule by three names.
+QString FormatTrimmed(double x, const QString& pattern);
+QString TrimTrailingDecPt(const QString& formatted);
+inline QString FormatTrim(double x, const QString& pattern) { return FormatTrimmed(x, pattern); }
+
+// CDbl(Format(x, pattern)): the value as the text shows it, used from then on in later steps so
+// that a question computes with what it prints (grouping separators are read back too).
+double RoundViaFormat(double x, const QString& pattern = QStringLiteral("###.##"));
+inline double RoundByFormat(double x, const QString& pattern) { return RoundViaFormat(x, pattern); }
+
+// Greatest common divisor of the magnitudes; Gcd(0, 0) is 0.
+long long Gcd(long long a, long long b);
+
+}  // namespace generators
