@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/InfoBox.h"
 #include "app/MenuBar1.h"
+#include "app/QuitDialogBox.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1.h"
 #include "model/FileTypes.h"
@@ -172,8 +174,20 @@ void App::HandOverAtLaunch(const QStringList& documents) {
 void _NewAppInstance() {
   new App();
   MenuBar1::instance();
+  InstallShellHooks();
+}
+
+void InstallShellHooks() {
+  Window1::ShellHooks& shell = Window1::Shell;
   // The main window installs the same menu bar as its own.
-  Window1::MenuBar1Accessor = [] { return static_cast<QMenuBar*>(MenuBar1::instance()); };
+  shell.MenuBar = [] { return static_cast<QMenuBar*>(MenuBar1::instance()); };
+  shell.Quit = [] { App::Quit(); };
+  shell.ShowSaveChangesDialog = [] { QuitDialogBox::instance()->Show(); };
+  shell.ShowTopicInfo = [] { InfoBox::instance()->Show(); };
+  shell.CaptionAddMenuItem = [](const QString& caption) {
+    if (MenuBar1::exists() && MenuBar1::instance()->EditAdd)
+      MenuBar1::instance()->EditAdd->setText(caption);
+  };
 }
 
 void _ApplicationAddMenuHandlers() { App::instance()->AddMenuHandlers(); }
@@ -204,5 +218,5 @@ void _Startup() {
 void _Shutdown() {
   if (Window1::exists()) delete Window1::instance();
   delete App::instance();
-  Window1::MenuBar1Accessor = nullptr;
+  Window1::Shell = {};
 }

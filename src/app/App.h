@@ -77,6 +77,7 @@ class App : public QObject {
 
 // ---- Start-up, in the order the program runs them ----
 void _NewAppInstance();              // the application object and its menu bar
+void InstallShellHooks();            // what the main window asks of the shell
 void _ApplicationAddMenuHandlers();  // the fourteen bindings
 void _MakeDefaultView();             // opens the main window
 // The start-up steps: file types, application object, bindings, main window.

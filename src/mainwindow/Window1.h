@@ -32,6 +32,17 @@ class Canvas;
 class Graphics;
 }  // namespace platform
 
+// What the window asks of the application shell, which sits above it and which it does not
+// include. The shell sets these at start-up, before the window is created; where one is unset
+// (a window tested alone) the window does without it.
+struct Window1ShellHooks {
+  QMenuBar* (*MenuBar)() = nullptr;                      // the menu bar the layout installs
+  void (*Quit)() = nullptr;                              // quit through every window's cancel-close
+  void (*ShowSaveChangesDialog)() = nullptr;             // the save-changes question
+  void (*ShowTopicInfo)() = nullptr;                     // the topic information window
+  void (*CaptionAddMenuItem)(const QString&) = nullptr;  // the Edit menu's Add item
+};
+
 class Window1 : public QMainWindow {
   Q_OBJECT
 
@@ -41,9 +52,8 @@ class Window1 : public QMainWindow {
   // Whether a main window is open, without creating one.
   static bool exists();
 
-  // The shell sets this before the window is created; the layout installs the menu bar it
-  // returns. Without it the window has no menu bar (as in tests).
-  static inline QMenuBar* (*MenuBar1Accessor)() = nullptr;
+  using ShellHooks = Window1ShellHooks;
+  static inline ShellHooks Shell;
 
   Window1();
   ~Window1() override;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
@@ -22,8 +21,7 @@ QString MostYouCanAdd(int count) {
 
 // The Edit menu's item that presses Add carries the button's caption.
 void CaptionMenuItem(const QString& caption) {
-  if (MenuBar1::exists() && MenuBar1::instance()->EditAdd)
-    MenuBar1::instance()->EditAdd->setText(caption);
+  if (Window1::Shell.CaptionAddMenuItem) Window1::Shell.CaptionAddMenuItem(caption);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/App.h"
-#include "app/InfoBox.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
 #include "mainwindow/Window1_Metrics.h"
@@ -59,12 +57,14 @@ void Window1::ClassSpField_TextChange() { HeaderChanged(*this); }
 void Window1::DateSpField_TextChange() { HeaderChanged(*this); }
 
 // The topic information window: the one open, or a new one.
-void Window1::InfoButton_Action() { InfoBox::instance()->Show(); }
+void Window1::InfoButton_Action() {
+  if (Shell.ShowTopicInfo) Shell.ShowTopicInfo();
+}
 
 void Window1::QuitButton_Action() {
   Module1::Flag2 = 3;
   if (!Module1::TextHasChanged) Module1::Switch = 1;
   // Quitting offers every window its cancel-close first: the main window's shows the
   // save-changes dialog when there are unsaved changes.
-  App::Quit();
+  if (Shell.Quit) Shell.Quit();
 }

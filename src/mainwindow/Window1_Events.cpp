@@ -3,8 +3,6 @@
 
 #include <QCheckBox>
 
-#include "app/App.h"
-#include "app/QuitDialogBox.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
 #include "platform/Desktop.h"
@@ -16,7 +14,7 @@ bool MustAsk() { return Module1::Switch == 0 && Module1::TextHasChanged; }
 void AskBeforeClosing() {
   platform::desktop().Beep();
   Module1::Flag2 = 3;
-  QuitDialogBox::instance()->Show();
+  if (Window1::Shell.ShowSaveChangesDialog) Window1::Shell.ShowSaveChangesDialog();
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void Window1::Event_Close() {
     return;
   }
   Module1::Switch = 1;
-  App::Quit();
+  if (Shell.Quit) Shell.Quit();
 }
 
 // The preview canvas follows the window's height, and with more than four sums its scroll

@@ -416,7 +416,7 @@ void Window1::Layout() {
   content_->setMinimumSize(800, 600);
   content_->setMaximumSize(32000, 32000);
   setCentralWidget(content_);
-  if (MenuBar1Accessor) setMenuBar(MenuBar1Accessor());
+  if (Shell.MenuBar) setMenuBar(Shell.MenuBar());
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
   resize(822, 605 + menuHeight);
   content_->resize(822, 605);

@@ -2,11 +2,8 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QPainter>
-#include <QPrinter>
 
 #include "model/Module1.h"
-#include "platform/Desktop.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -75,46 +72,6 @@ int PrintPages(platform::Graphics& out, const PrintJob& job) {
     if (job.answerKey) PrintAnswerKey(flow, job);
   }
   return flow.Printed();
-}
-
-bool PrintWorksheet(const PrintRequest& request) {
-  PrintJob job = MakePrintJob(request.header, request.answerSpaces, request.answerKey);
-
-  QPrinter printer;
-  // One pixel of the drawing is one point of the page, and the page's own corner is the origin:
-  // the layout's fixed positions (margin 48, right end 550) are measured from the paper's edge.
-  printer.setResolution(72);
-  printer.setFullPage(true);
-  if (!Module1::PageSetup.isEmpty()) platform::ApplyPageSetup(printer, Module1::PageSetup);
-  if (!platform::desktop().PrintDialog(printer)) return false;
-  Module1::UndMenuActive = 0;
-
-  // The dialog may have chosen another printer or paper: read the page after it.
-  printer.setResolution(72);
-  printer.setFullPage(true);
-  job.W = printer.width();
-  job.H = printer.height();
-  job.copies = printer.copyCount();
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    job.firstPage = printer.fromPage();
-    job.lastPage = std::max(printer.fromPage(), printer.toPage());
-  }
-  // The copies and the range are made here, page by page; the printing system must neither
-  // repeat the job nor select pages from it again.
-  printer.setCopyCount(1);
-  printer.setPrintRange(QPrinter::AllPages);
-  printer.setFromTo(0, 0);
-
-  // A job of no page (no copy, or a range beyond the last page) is not started at all.
-  platform::MeasureGraphics dryRun(job.W, job.H);
-  if (PrintPages(dryRun, job) == 0) return true;
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return true;  // the printing system refused the job
-  platform::PainterGraphics surface(&painter, job.W, job.H, [&printer] { printer.newPage(); });
-  PrintPages(surface, job);
-  painter.end();
-  return true;
 }
 
 }  // namespace render

@@ -712,17 +712,20 @@ TEST_F(CommandsTest, DraggingTheBarToItsEndStopsAtTheWorksheetsEnd) {
 // ---- Header, Info ----
 
 TEST_F(CommandsTest, InfoShowsTheOneInformationWindow) {
+  InstallShellHooks();
   platform::Push(w->InfoButton);
   InfoBox* first = InfoBox::shown();
   ASSERT_NE(first, nullptr);
   platform::Push(w->InfoButton);
   EXPECT_EQ(InfoBox::shown(), first);
   first->close();
+  Window1::Shell = {};
 }
 
 TEST_F(CommandsTest, QuitAsksBeforeDiscardingChangesAndOtherwiseEndsTheRun) {
   bool ended = false;
   App::EndEventLoop = [&ended] { ended = true; };
+  InstallShellHooks();
   w->show();
   TextHasChanged = true;
   const int beeps = desk.beeps;
@@ -743,6 +746,7 @@ TEST_F(CommandsTest, QuitAsksBeforeDiscardingChangesAndOtherwiseEndsTheRun) {
   EXPECT_EQ(Switch, 1);
   EXPECT_EQ(desk.beeps, beeps + 1);
   App::EndEventLoop = nullptr;
+  Window1::Shell = {};
 }
 
 TEST_F(CommandsTest, HeaderFieldsMarkTheWorksheetChanged) {

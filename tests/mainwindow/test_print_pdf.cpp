@@ -10,10 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "mainwindow/PrintWorksheet.h"
 #include "platform/Desktop.h"
 #include "platform/Random.h"
-#include "render/PrintRun.h"
-#include "test_print_fixture.h"
+#include "render/test_print_fixture.h"
 
 namespace print_test {
 namespace {
@@ -112,7 +112,7 @@ class PrintPdfTest : public PrintTest {
     platform::ScopedDesktop scoped(&desktop);
     render::PrintRequest request;
     request.answerKey = answerKey;
-    return render::PrintWorksheet(request);
+    return PrintWorksheet(request);
   }
   QTemporaryDir dir;
   PdfDesktop desktop;
@@ -242,7 +242,7 @@ TEST_F(PrintPdfTest, ThePaperIsTheOneChosenInTheDialogOrThePageSetup) {
   Module1::PageSetup = platform::PageSetupToString(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36)));
   platform::ScopedDesktop scoped(&keep);
-  EXPECT_FALSE(render::PrintWorksheet(render::PrintRequest{}));
+  EXPECT_FALSE(PrintWorksheet(render::PrintRequest{}));
   EXPECT_NEAR(keep.seen.width(), 842, 1);
   EXPECT_NEAR(keep.seen.height(), 595, 1);
 }
@@ -311,7 +311,7 @@ TEST_F(PrintPdfTest, EveryLayoutCodeGoesThroughTheWholeRun) {
     platform::ScopedDesktop scoped(&desktop);
     render::PrintRequest request;
     request.answerSpaces = answerSpaces;
-    ASSERT_TRUE(render::PrintWorksheet(request));
+    ASSERT_TRUE(PrintWorksheet(request));
     const QString text = PageTexts(desktop.file).join(QLatin1Char('\n'));
     for (const char* part : {"Factorise", "Expand", "Round off", "Express", "in ordinary form.",
                              "x = 2 or 3", "x = 3; y = 2", "(x + 2)(x + 3)", "0.046", "125 mm",
@@ -331,6 +331,21 @@ TEST_F(PrintPdfTest, ACancelledDialogChangesNothing) {
   EXPECT_EQ(Module1::UndMenuActive, 2);
   EXPECT_EQ(Module1::Count, 0);
   EXPECT_EQ(desktop.dialogs, QStringList{QStringLiteral("print")});
+}
+
+TEST_F(PrintPdfTest, ARefusedJobIsReportedNotSilentlyDone) {
+  AddSums(3);
+  // An output file in a folder that does not exist: the printing system cannot start the job.
+  desktop.file = dir.filePath(QStringLiteral("missing/folder/worksheet.pdf"));
+  EXPECT_TRUE(Print());
+  EXPECT_FALSE(QFile::exists(desktop.file));
+  EXPECT_EQ(desktop.messages, QStringList{QString::fromUtf8(kNotPrintedMessage)});
+
+  desktop.messages.clear();
+  desktop.file = dir.filePath(QStringLiteral("worksheet.pdf"));
+  EXPECT_TRUE(Print());
+  EXPECT_TRUE(QFile::exists(desktop.file));
+  EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
 }  // namespace
