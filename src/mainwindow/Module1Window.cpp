@@ -102,7 +102,7 @@ void CopyHeaderFields() {
   NameSp = platform::Trim(w->NameSpField->text());
   ClassSp = platform::Trim(w->ClassSpField->text());
   DateSp = platform::Trim(w->DateSpField->text());
-  MxMarks = platform::CDbl(w->MxMkField->text());
+  MxMarks = commands::ReadMaxMarks(w->MxMkField->text());
 }
 
 void SaveFile(const QString& name, bool saveAs) {

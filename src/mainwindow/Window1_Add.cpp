@@ -117,7 +117,7 @@ void Window1::AddButton_Action() {
   // The count of the press that made sums, for its undo; a press that made none keeps the count
   // of the one Undo would take back.
   if (added) PreviousNoQ = NrOfQuestions;
-  if (NrOfQuestions + N > kMaxSums) {
+  if (NrOfQuestions > kMaxSums - N) {
     NrOfQuestions = kMaxSums - N;
     commands::SetFieldText(*this, EditField4, platform::Str(NrOfQuestions),
                            &Window1::EditField4_TextChange);

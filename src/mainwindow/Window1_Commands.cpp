@@ -2,6 +2,8 @@
 
 #include "mainwindow/Window1_Commands.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/Window1.h"
+#include "model/Document.h"
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -43,11 +46,17 @@ MarksValue ReadMarks(const QString& text) {
   if (text.isEmpty() || text == QStringLiteral(" ")) return m;
   const QString trimmed = platform::RTrim(text);
   const double value = platform::CDbl(trimmed);
-  if (!(value > 0)) return m;
+  // Beyond what a document stores, a value counts as no marks (a pasted text can bring one).
+  if (!(value > 0) || value > Module1::kLargestStoredMarks) return m;
   m.given = true;
   m.label = QStringLiteral("[") + trimmed + QStringLiteral("]");
   m.value = value;
   return m;
+}
+
+double ReadMaxMarks(const QString& text) {
+  const double value = platform::CDbl(text);
+  return std::abs(value) > Module1::kLargestStoredMarks ? 0.0 : value;
 }
 
 void StoreMarks(int slot, const MarksValue& marks) {

@@ -32,6 +32,8 @@ struct MarksValue {
   double value = 0;
 };
 MarksValue ReadMarks(const QString& text);
+// The maximum marks as the field holds them; a value beyond what a document stores counts as none.
+double ReadMaxMarks(const QString& text);
 // Writes marks into one slot of the model (none when the text gives none).
 void StoreMarks(int slot, const MarksValue& marks);
 

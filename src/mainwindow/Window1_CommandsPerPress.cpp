@@ -39,12 +39,13 @@ void Window1::EditField4_TextChange() {
   const QString digits = commands::DigitsOnly(EditField4->text());
   if (digits != EditField4->text()) EditField4->setText(digits);
 
-  NrOfQuestions = platform::ToInt(platform::CDbl(EditField4->text()));
+  // Bounded before any arithmetic: a count past one more than a worksheet holds means the same.
+  NrOfQuestions = std::clamp(platform::ToInt(platform::CDbl(EditField4->text())), 0, kMaxSums + 1);
   const int room = std::max(kMaxSums - N, 0);
   if (room == 0) {
     // A full worksheet: nothing can be added, so no count is offered (the field keeps its text).
     NrOfQuestions = 1;
-  } else if (NrOfQuestions + N > kMaxSums) {
+  } else if (NrOfQuestions > kMaxSums - N) {
     NrOfQuestions = room;
     EditField4->setText(platform::Str(NrOfQuestions));
     commands::CaretToEnd(EditField4);

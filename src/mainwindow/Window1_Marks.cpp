@@ -6,7 +6,9 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
+#include "model/Document.h"
 #include "platform/Canvas.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace {
@@ -38,6 +40,13 @@ bool MarksKeyFilter(const QLineEdit* field, const QString& key) {
   const bool decIsBlank = dec == blank;
 
   if (IsEditingKey(key)) return false;
+  // Marks beyond what a document can store are refused as they are typed ("1e39").
+  {
+    const int start = field->hasSelectedText() ? field->selectionStart() : caret;
+    const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    const QString after = QString(text).replace(start, length, key);
+    if (platform::CDbl(after) > Module1::kLargestStoredMarks) return true;
+  }
   if (key == dec && (before == dec || after == dec)) return true;
   if (key == blank && !decIsBlank && IsNumberChar(before) && IsNumberChar(after)) return true;
   if (key == blank && (before == blank || after == blank)) return true;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "mainwindow/PrintWorksheet.h"
+#include "mainwindow/Window1_Commands.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
 #include "platform/Desktop.h"
@@ -27,7 +28,7 @@ render::PrintHeader HeaderFromFields(const Window1& w) {
   h.NameSp = platform::Trim(w.NameSpField->text());
   h.ClassSp = platform::Trim(w.ClassSpField->text());
   h.DateSp = platform::Trim(w.DateSpField->text());
-  h.MxMarks = platform::CDbl(w.MxMkField->text());
+  h.MxMarks = commands::ReadMaxMarks(w.MxMkField->text());
   return h;
 }
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QSaveFile>
 #include <cmath>
 #include <cstring>
@@ -226,12 +227,33 @@ void ApplyDocumentSums(const DocumentContents& contents) {
 }
 
 bool SaveDocumentFile(const QString& path, QString& error) {
+  // The whole document is made in memory and read back first: the program must never write a
+  // document that it would then refuse to open.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!EncodeDocument(&buffer, error)) return false;
+  }
+  const DocumentReadResult check = DecodeDocument(bytes);
+  if (check.status != DocumentStatus::Ok) {
+    error = QStringLiteral("The worksheet holds a value that a document cannot store.");
+    return false;
+  }
+
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     error = file.errorString();
     return false;
   }
-  if (!EncodeDocument(&file, error)) {
+  // Writes are buffered, so a full disk or a size limit may show only at the flush: every step
+  // is checked, and the size on disk too, before the old file is replaced.
+  const bool written = file.write(bytes) == bytes.size() && file.flush() &&
+                       file.error() == QFileDevice::NoError && file.size() == bytes.size();
+  if (!written) {
+    error = file.errorString();
+    if (error.isEmpty() || error == QStringLiteral("Unknown error"))
+      error = QStringLiteral("The document could not be written completely.");
     file.cancelWriting();
     return false;
   }

@@ -73,6 +73,9 @@ void ClearAllSums();
 // them, and with exactly one sum TotalMarks = Marks(1). Without sums the marks stay as they are.
 void ApplyDocumentSums(const DocumentContents& contents);
 
+// The largest marks value a document stores (its numbers are 32-bit floats).
+inline constexpr double kLargestStoredMarks = 3.4028234663852886e38;
+
 // Writes the model's worksheet to a file atomically: the file on disk is replaced only when
 // every byte was written; otherwise it stays as it was and error says why.
 bool SaveDocumentFile(const QString& path, QString& error);

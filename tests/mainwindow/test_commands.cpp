@@ -432,6 +432,10 @@ TEST_F(CommandsTest, MarksKeyFilter) {
       {"2", 1, up, false},
       // The end of the text is no character: a blank may follow a number there.
       {"2", 1, " ", false},
+      // Marks a document cannot store are refused as they are typed.
+      {"1e3", 3, "9", true},
+      {"1e3", 3, "8", false},
+      {"1e30", 4, "8", true},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE((c.text + "|" + QString::number(c.caret) + "|" + c.key).toStdString());
@@ -446,6 +450,18 @@ TEST_F(CommandsTest, MarksKeyFilter) {
   }
 }
 
+TEST_F(CommandsTest, AHugeCountIsReadWithinBounds) {
+  Integers();
+  Press(5);
+  for (const char* text : {"2147483647", "12345678901234567890", "1e308"}) {
+    w->EditField4->setText(text);
+    EXPECT_EQ(NrOfQuestions, 195) << text;
+    EXPECT_EQ(w->EditField4->text(), "195") << text;
+  }
+  platform::Push(w->AddButton);
+  EXPECT_EQ(N, 200);
+}
+
 TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
   struct {
     QString text;
@@ -457,6 +473,7 @@ TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
                {"  1.5 ", "[1.5]", 1.5},
                {"3 marks", "[3 marks]", 3},
                {" ", "", 0},
+               {"1e39", "", 0},  // pasted beyond what a document stores: no marks
                {"", "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

@@ -226,7 +226,8 @@ TEST_F(PrintPdfTest, ThePaperIsTheOneChosenInTheDialogOrThePageSetup) {
   ASSERT_TRUE(Print(false));
   EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {desktop.file}).contains(QStringLiteral("(A5)")));
   // The footer stands 36 above the foot of the page the dialog chose (A5: 595 high).
-  const Word* stampWord = FindWord(Words(desktop.file), QStringLiteral("Riridezodavavi:"));
+  const std::vector<Word> words = Words(desktop.file);  // held: stampWord points into it
+  const Word* stampWord = FindWord(words, QStringLiteral("Riridezodavavi:"));
   ASSERT_NE(stampWord, nullptr);
   EXPECT_NEAR(stampWord->y, 595 - 36 - 8, 3);
   EXPECT_NEAR(stampWord->x, 48, 0.5);

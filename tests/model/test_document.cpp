@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <random>
 
 #include "model/Document.h"
@@ -359,3 +361,57 @@ TEST_F(DocumentTest, SavingIsAtomic) {
   EXPECT_EQ(missing.status, DocumentStatus::Unreadable);
   EXPECT_TRUE(missing.message.startsWith("The document \"none.oqy\" could not be opened.\n"));
 }
+
+// A full disk, simulated by a limit on the size of files this process writes: the write fails
+// only when its buffered bytes reach the disk. The old document must stay byte-identical and the
+// failure be reported.
+TEST_F(DocumentTest, ASaveThatRunsOutOfRoomKeepsTheOldDocument) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ws.oqy");
+  MakeWorksheet(1);
+  QString error;
+  ASSERT_TRUE(SaveDocumentFile(path, error)) << error.toStdString();
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  MakeWorksheet(12);
+  ASSERT_GT(EncodeDocument().size(), 2 * before.size());
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = rlim_t(before.size());
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved12 = SaveDocumentFile(path, error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved12);
+  EXPECT_FALSE(error.isEmpty());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+  f.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ws.oqy"}) << "no leftovers";
+}
+
+// Marks beyond a 32-bit float would be stored as infinity, which the reader refuses: such a
+// worksheet is not written at all.
+TEST_F(DocumentTest, NoDocumentIsWrittenThatCouldNotBeOpened) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ws.oqy");
+  MakeWorksheet(2);
+  for (double marks : {1e39, 1e308}) {
+    Marks[2] = marks;
+    QString error;
+    EXPECT_FALSE(SaveDocumentFile(path, error)) << marks;
+    EXPECT_EQ(error, "The worksheet holds a value that a document cannot store.");
+    EXPECT_FALSE(QFile::exists(path));
+  }
+  Marks[2] = kLargestStoredMarks;
+  QString error;
+  EXPECT_TRUE(SaveDocumentFile(path, error)) << error.toStdString();
+  EXPECT_EQ(ReadDocumentFile(path).status, DocumentStatus::Ok);
+}
+

@@ -244,7 +244,8 @@ TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
     ExpectAt(*rec, QStringLiteral("3"), 126, 100, 12);
     // "1" over "12" is widened with blanks until its bar spans the denominator.
     const Call* num = nullptr;
-    for (const Call& c : rec->Strings())
+    const std::vector<Call> strings = rec->Strings();  // held: num points into it
+    for (const Call& c : strings)
       if (c.underline && c.text.trimmed() == QStringLiteral("1")) num = &c;
     ASSERT_NE(num, nullptr);
     EXPECT_TRUE(num->text.startsWith(QLatin1Char(' ')));
