@@ -90,6 +90,11 @@ void StartNewWS() {
   Document2.clear();
   TextHasChanged = false;
   w->EditField4->setEnabled(true);
+  // A full worksheet left "0" sums per press; an empty one has room again, as after a delete.
+  if (w->EditField4->text() == QStringLiteral("0")) {
+    w->EditField4->setText(QStringLiteral("1"));
+    commands::CaretToEnd(w->EditField4);
+  }
 }
 
 void CopyHeaderFields() {

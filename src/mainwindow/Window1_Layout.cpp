@@ -390,12 +390,13 @@ QString KeyString(const QKeyEvent* e) {
   }
 }
 
-// Binds a field's key filter. The filters see the keys that type a character and the editing
-// keys. Return and Enter reach the window, where they press the default button; shortcuts
-// (with Ctrl or the command key) and keys that type nothing (Shift, Home …) pass unfiltered.
+// Binds a field's key filter. The filters see the keys that type a character, the editing keys
+// and Return (as character 13): a Return the filter lets pass reaches the window, where it
+// presses the default button, and one it swallows adds nothing. Shortcuts (with Ctrl or the
+// command key) and keys that type nothing (Shift, Home …) pass unfiltered.
 void BindKeyDown(QLineEdit* field, std::function<bool(const QString&)> filter) {
   platform::OnKeyDown(field, [filter](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return filter(QString(QChar(13)));
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
     const QString key = KeyString(e);
     if (key.isEmpty()) return false;

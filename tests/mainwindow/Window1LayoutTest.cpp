@@ -168,8 +168,13 @@ TEST_F(Window1Test, ReturnPressesAddOnlyWhileItIsEnabled) {
   ASSERT_TRUE(w->AddButton->isEnabled());
   QTest::keyClick(w.get(), Qt::Key_Return);
   EXPECT_EQ(presses, 1);
-  // From a text field too, including one with a key filter.
+  // From a text field too, including one whose key filter lets Return pass (a marks field with
+  // a number before the caret); the empty marks field's filter swallows it.
   QTest::keyClick(w->SchoolField, Qt::Key_Return);
+  QTest::keyClick(w->MarksField, Qt::Key_Enter);
+  EXPECT_EQ(presses, 2);
+  w->MarksField->setText("2");
+  w->MarksField->setCursorPosition(1);
   QTest::keyClick(w->MarksField, Qt::Key_Enter);
   EXPECT_EQ(presses, 3);
 }

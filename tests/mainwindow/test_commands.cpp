@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -460,6 +461,46 @@ TEST_F(CommandsTest, AHugeCountIsReadWithinBounds) {
   }
   platform::Push(w->AddButton);
   EXPECT_EQ(N, 200);
+}
+
+// A Return that a field's own key filter swallows adds nothing; one it lets pass presses Add.
+TEST_F(CommandsTest, ReturnPressesAddOnlyWhereNoFieldFilterTakesIt) {
+  Integers();
+  Press(3);
+  ASSERT_EQ(N, 3);
+  struct Row {
+    const char* name;
+    QLineEdit* field;
+    QString text;
+    int added;
+  } rows[] = {
+      {"question number", w->EditField1, "2", 0},
+      {"working space", w->EditField2, "1", 0},
+      {"empty marks field", w->MarksField, "", 0},
+      {"marks field after a number", w->MarksField, "2", 3},
+      {"sums per press", w->EditField4, "3", 3},
+  };
+  for (const Row& r : rows) {
+    w->EditField1->setText(r.field == w->EditField1 || r.field == w->EditField2 ? "2" : "");
+    w->EditField4->setText("3");
+    r.field->setText(r.text);
+    r.field->setCursorPosition(r.text.size());
+    const int before = N;
+    QTest::keyClick(r.field, Qt::Key_Return);
+    EXPECT_EQ(N - before, r.added) << r.name;
+  }
+}
+
+TEST_F(CommandsTest, ANewWorksheetAfterAFullOneAddsAgainFromOne) {
+  Integers();
+  Press(200);
+  ASSERT_EQ(N, 200);
+  ASSERT_EQ(w->EditField4->text(), "0");
+  Module1::StartNewWS();
+  EXPECT_EQ(w->EditField4->text(), "1");
+  Integers();
+  platform::Push(w->AddButton);
+  EXPECT_EQ(N, 1);
 }
 
 TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
