@@ -37,9 +37,10 @@ void Window1::Event_Close() {
   if (Shell.Quit) Shell.Quit();
 }
 
-// The preview canvas follows the window's height, and with more than four sums its scroll
-// range and first line depend on it. Giving the answer-spaces box the value it holds runs
-// nothing here, so its action, which recomputes them, is called directly.
+// The preview canvas follows the window's height, and with any sum on it its scroll range and
+// first line depend on it (a taller window must not leave a short worksheet scrolled with blank
+// space below). Giving the answer-spaces box the value it holds runs nothing here, so its
+// action, which recomputes them, is called directly.
 void Window1::Event_Resized() {
-  if (Module1::N > 4) CheckBox7_Action();
+  if (Module1::N > 0) CheckBox7_Action();
 }

@@ -222,15 +222,50 @@ const std::vector<ControlSpec>& Table() {
 // A typing limit that, unlike QLineEdit's maxLength, never cuts a text that the program itself
 // puts into the field (setText is not validated): the Date line starts one character over its
 // limit and keeps its whole text.
-class TypingLimit : public QValidator {
+// A text field that knows whether what changes its text comes from the user (an event delivered
+// to it: a key, a paste by key, menu or mouse, a drop) or from the program (setText).
+class TextField : public QLineEdit {
  public:
-  TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-  State validate(QString& input, int&) const override {
-    return input.size() <= limit_ ? Acceptable : Invalid;
+  using QLineEdit::QLineEdit;
+  bool InUserEvent() const { return depth_ > 0; }
+
+ protected:
+  bool event(QEvent* e) override {
+    ++depth_;
+    const bool done = QLineEdit::event(e);
+    --depth_;
+    return done;
   }
 
  private:
+  int depth_ = 0;
+};
+
+// The typing limit: typing past it adds nothing, and a paste is cut to the room left, as a
+// field's maximum length does (pos is the caret after the insertion, so the cut comes off the
+// inserted text's end). Text the program sets is never cut: a document's header line or the
+// Date line, which starts one over its limit, keeps its whole text and may only shrink.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(int limit, TextField* field)
+      : QValidator(field), field_(field), limit_(limit), length_(field->text().size()) {
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = t.size(); });
+  }
+  State validate(QString& input, int& pos) const override {
+    if (input.size() <= limit_) return Acceptable;
+    if (!field_->InUserEvent()) return Acceptable;
+    if (length_ > limit_) return input.size() <= length_ ? Acceptable : Invalid;
+    const int excess = int(input.size()) - limit_;
+    if (excess > pos) return Invalid;
+    input.remove(pos - excess, excess);
+    pos -= excess;
+    return Acceptable;
+  }
+
+ private:
+  TextField* field_;
   int limit_;
+  qsizetype length_;  // the field's text before the change being validated
 };
 
 QWidget* MakeControl(Kind kind, QWidget* parent) {
@@ -245,7 +280,7 @@ QWidget* MakeControl(Kind kind, QWidget* parent) {
     case Kind::CheckBox:
       return new QCheckBox(parent);
     case Kind::TextField:
-      return new QLineEdit(parent);
+      return new TextField(parent);
     case Kind::PushButton:
       return new QPushButton(parent);
     case Kind::Line:
@@ -320,7 +355,7 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
       auto* field = static_cast<QLineEdit*>(c);
       field->setText(s.text);
       if (s.limit > 0) {
-        field->setValidator(new TypingLimit(s.limit, field));
+        field->setValidator(new TypingLimit(s.limit, static_cast<TextField*>(field)));
         field->setProperty("LimitText", s.limit);
       }
       break;

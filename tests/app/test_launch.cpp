@@ -53,29 +53,24 @@ TEST_F(LaunchTest, MissingDocumentOnTheCommandLineIsRefusedAndTheWorksheetStays)
 // The resize event recomputes the preview's layout for the new height only with more than four
 // sums.
 // (An Add scrolls the preview to show the last sums; how far depends on the canvas height.)
-TEST_F(LaunchTest, ResizingRecomputesThePreviewOnlyWithMoreThanFourSums) {
+// A taller window lays the preview out again whatever the number of sums: a short worksheet must
+// not stay scrolled with blank space below it.
+TEST_F(LaunchTest, ResizingRecomputesThePreviewWithAnySum) {
   ChooseIntegers();
   w->PopupMenu3->setCurrentIndex(15);  // tall working spaces, so that the sums overflow
-  AddSums(4);
-  Settle();
-  const int four = w->ScrollBar1->value();
-  ASSERT_GT(four, 0);
-  const int canvas = w->Canvas1->height();
-  w->resize(w->width(), w->height() + 300);
-  Settle();
-  ASSERT_EQ(w->Canvas1->height(), canvas + 300);  // the canvas follows the window
-  EXPECT_EQ(w->ScrollBar1->value(), four);        // but four sums are not laid out again
-  w->resize(w->width(), w->height() - 300);
-  Settle();
-
-  AddSums(1);
-  Settle();
-  const int five = w->ScrollBar1->value();
-  const int firstLine = Module1::yDocFirstLine;
-  w->resize(w->width(), w->height() + 300);
-  Settle();
-  EXPECT_LT(w->ScrollBar1->value(), five);  // more of the worksheet fits
-  EXPECT_GT(Module1::yDocFirstLine, firstLine);
+  for (int sums : {1, 2, 5}) {
+    AddSums(sums == 1 ? 1 : sums - Module1::N);
+    Settle();
+    const int before = w->ScrollBar1->value();
+    const int firstLine = Module1::yDocFirstLine;
+    ASSERT_GT(before, 0) << sums;
+    w->resize(w->width(), w->height() + 300);
+    Settle();
+    EXPECT_LT(w->ScrollBar1->value(), before) << sums;  // more of the worksheet fits
+    EXPECT_GT(Module1::yDocFirstLine, firstLine) << sums;
+    w->resize(w->width(), w->height() - 300);
+    Settle();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QClipboard>
 #include <QTest>
 
 #include "Window1Fixture.h"
@@ -197,6 +198,24 @@ TEST_F(Window1Test, TypingLimitsNeverCutTheProgramsOwnText) {
   currency->clear();
   QTest::keyClicks(currency, "abcdefg");
   EXPECT_EQ(currency->text(), "abcdef");
+
+  // A paste longer than the room left is cut to it, wherever it goes in; the typed text stays.
+  struct Paste {
+    QString text;
+    int caret;
+    QString pasted;
+    QString result;
+  } pastes[] = {{"", 0, "RM1234567", "RM1234"},
+                {"abcd", 2, "XYZW", "abXYcd"},
+                {"abcdef", 6, "g", "abcdef"},
+                {"ab", 2, "€€€€€€€€", "ab€€€€"}};
+  for (const Paste& p : pastes) {
+    currency->setText(p.text);
+    currency->setCursorPosition(p.caret);
+    QApplication::clipboard()->setText(p.pasted);
+    QTest::keyClick(currency, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(currency->text(), p.result) << p.pasted.toStdString();
+  }
 }
 
 TEST_F(Window1Test, PreviewFollowsTheBottomEdgeAtTheMinimumSize) {
