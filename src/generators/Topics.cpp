@@ -2,7 +2,17 @@
 
 #include <array>
 
+#include "generators/algebraicfractions/AlgebraicFractions.h"
+#include "generators/decimals/Decimals.h"
+#include "generators/equations/Equations.h"
+#include "generators/expansion/Expansion.h"
+#include "generators/expressions/Expressions.h"
+#include "generators/fractions/Fractions.h"
+#include "generators/indices/Indices.h"
 #include "generators/integers/Integers.h"
+#include "generators/numbers/Numbers.h"
+#include "generators/quadratics/Quadratics.h"
+#include "generators/wordequations/WordEquations.h"
 
 namespace generators {
 
@@ -12,37 +22,37 @@ namespace {
 // their empty entries so that each lands in its own row when it is built.
 constexpr std::array<TopicDriver, kTopicCount + 1> kDrivers = {
     nullptr,
-    GetSums1,  // 1 Integers
-    nullptr,   // 2 GetSums2: Algebraic Expressions
-    nullptr,   // 3 GetSums3: Algebraic Expansion
-    nullptr,   // 4 GetSums4: Algebraic Factors
-    nullptr,   // 5 GetSums5: Simple Equations
-    nullptr,   // 6 GetSums6: Simultaneous Equations
-    nullptr,   // 7 GetSums7: Quadratic Equations
-    nullptr,   // 8 GetSums8: Indices
-    nullptr,   // 9 GetSums9: Inequalities
-    nullptr,   // 10 GetSums910: Algebraic Fractions
-    nullptr,   // 11 GetSums911: Fractions
-    nullptr,   // 12 GetSums912: Decimals
-    nullptr,   // 13 GetSums913: Significant Figures
-    nullptr,   // 14 GetSums914: Standard Form
-    nullptr,   // 15 GetSums915: Whole Numbers
-    nullptr,   // 16 GetSums916: Ratio and Proportion
-    nullptr,   // 17 GetSums917: Percentages
-    nullptr,   // 18 GetSums918: Angle Properties of Polygons
-    nullptr,   // 19 GetSums919: Problems (Equations)
-    nullptr,   // 20 GetSums920: Problems (Rate, Ratio, Proportion)
-    nullptr,   // 21 GetSums921: Problems (Percentages)
-    nullptr,   // 22 GetSums922: Problems (Perimeter)
-    nullptr,   // 23 GetSums923: Problems (Area)
-    nullptr,   // 24 GetSums924: Problems (Cubes and Cuboids)
-    nullptr,   // 25 GetSums925: Problems (Prisms)
-    nullptr,   // 26 GetSums926: Problems (Cylinders)
-    nullptr,   // 27 GetSums927: Problems (Pyramids)
-    nullptr,   // 28 GetSums928: Problems (Cones)
-    nullptr,   // 29 GetSums929: Problems (Spheres)
-    nullptr,   // 30 GetSums930: Problems (Pythagoras' Theorem)
-    nullptr,   // 31 GetSums931: Problems (Trigonometrical Ratios)
+    GetSums1,    // 1 Integers
+    GetSums2,    // 2 Algebraic Expressions
+    GetSums3,    // 3 Algebraic Expansion
+    GetSums4,    // 4 Algebraic Factors
+    GetSums5,    // 5 Simple Equations
+    GetSums6,    // 6 Simultaneous Equations
+    GetSums7,    // 7 Quadratic Equations
+    GetSums8,    // 8 Indices
+    GetSums9,    // 9 Inequalities
+    GetSums910,  // 10 Algebraic Fractions
+    GetSums911,  // 11 Fractions
+    GetSums912,  // 12 Decimals
+    GetSums913,  // 13 Significant Figures
+    GetSums914,  // 14 Standard Form
+    GetSums915,  // 15 Whole Numbers
+    GetSums916,  // 16 Ratio and Proportion
+    GetSums917,  // 17 Percentages
+    GetSums918,  // 18 Angle Properties of Polygons
+    GetSums919,  // 19 Problems (Equations)
+    nullptr,     // 20 GetSums920: Problems (Rate, Ratio, Proportion)
+    nullptr,     // 21 GetSums921: Problems (Percentages)
+    nullptr,     // 22 GetSums922: Problems (Perimeter)
+    nullptr,     // 23 GetSums923: Problems (Area)
+    nullptr,     // 24 GetSums924: Problems (Cubes and Cuboids)
+    nullptr,     // 25 GetSums925: Problems (Prisms)
+    nullptr,     // 26 GetSums926: Problems (Cylinders)
+    nullptr,     // 27 GetSums927: Problems (Pyramids)
+    nullptr,     // 28 GetSums928: Problems (Cones)
+    nullptr,     // 29 GetSums929: Problems (Spheres)
+    nullptr,     // 30 GetSums930: Problems (Pythagoras' Theorem)
+    nullptr,     // 31 GetSums931: Problems (Trigonometrical Ratios)
 };
 
 }  // namespace

@@ -63,9 +63,9 @@ void Indices(platform::Graphics& g, int i, int ax, int y) {
 }
 
 void AlgebraicFraction(platform::Graphics& g, int i, int ax, int y) {
+  // Drawn trimmed from a copy: drawing the key never changes the worksheet.
   if (Ans2[i] == QStringLiteral("1") || Trim(Ans1[i]) == QStringLiteral("0")) {
-    Ans1[i] = Trim(Ans1[i]);
-    Put(g, Ans1[i], ax, y);
+    Put(g, Trim(Ans1[i]), ax, y);
     return;
   }
   int fx = ax;

@@ -12,7 +12,7 @@ namespace render {
 // code draws nothing. The text size is left as the last step set it.
 //
 // An algebraic-fractions answer over the denominator 1 (or a numerator of 0) is drawn as its
-// trimmed numerator, and the sum keeps that trimmed text.
+// trimmed numerator; the sum itself is not changed.
 void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered);
 
 }  // namespace render

@@ -30,8 +30,9 @@ const QString kTimes = QStringLiteral("Times");
 const QString kGeneva = QStringLiteral("Geneva");
 const QString kCross = QStringLiteral(" x ");
 
-// The walk shared by drawing and measuring. draw is false for the measure, which also measures
-// operators in Geneva 12 without a gap.
+// The walk shared by drawing and measuring: the measure walks exactly as the drawing does, in
+// the drawing's fonts and with its gaps, so the width kept for the column layout is the width
+// drawn. draw is false for the measure.
 int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
   const ExpressionParts e = SplitExpression(text);
   const auto put = [&](const QString& s, int dx, int y) {
@@ -40,17 +41,12 @@ int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
   int d = 0;
   for (int j = 0; j < e.count; ++j) {
     const QString& o = e.ops[j];
-    if (draw) {
-      if (o == kCross)
-        SetFont(g, kGeneva, 10);
-      else
-        SetFont(g, kTimes, 12);
-      put(o, d, y0 + kBaseline);
-      d = Px(d + g.StringWidth(o) + 1);
-    } else {
-      SetFont(g, kGeneva, 12);
-      d = Px(d + g.StringWidth(o));
-    }
+    if (o == kCross)
+      SetFont(g, kGeneva, 10);
+    else
+      SetFont(g, kTimes, 12);
+    put(o, d, y0 + kBaseline);
+    d = Px(d + g.StringWidth(o) + 1);
     const QString& term = e.terms[j];
     const QString base = NthField(term, QStringLiteral("^"), 1);
     SetFont(g, kTimes, 12, true);

@@ -12,8 +12,8 @@ namespace render {
 // indices raised to y0 + 13). Leaves the surface in Times 10, upright.
 void DrawIndices(platform::Graphics& g, const QString& text, int x, int y0);
 
-// The width of the expression as the column layout counts it: the drawing's walk, except that
-// every operator is measured in Geneva 12 with no gap after it. Leaves Times 10, upright.
+// The width of the expression as DrawIndices draws it (same fonts, same gaps), which the column
+// layout counts. Leaves Times 10, upright.
 int MeasureIndices(platform::Graphics& g, const QString& text);
 int MeasureIndices(const QString& text);  // on a measuring surface
 

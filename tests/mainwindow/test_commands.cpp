@@ -18,6 +18,7 @@
 #include "app/App.h"
 #include "app/InfoBox.h"
 #include "app/QuitDialogBox.h"
+#include "generators/Topics.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1_Commands.h"
 #include "mainwindow/Window1_Metrics.h"
@@ -108,9 +109,12 @@ TEST_F(CommandsTest, PressMakesTheCountOfSumsWithWorkingSpaceMarksAndUndoRecord)
 }
 
 TEST_F(CommandsTest, TopicWithoutGeneratorAddsNothingAndSaysSo) {
+  int topic = 1;
+  while (topic <= generators::kTopicCount && generators::DriverOfTopic(topic)) ++topic;
+  if (topic > generators::kTopicCount) GTEST_SKIP() << "every topic has its generator";
   Integers();
   Press(2);
-  Choose(2);
+  Choose(topic);
   Click(w->RadioButton1);
   platform::Push(w->AddButton);
 

@@ -164,7 +164,7 @@ TEST_F(AnswerTest, FractionAnswersStackNumeratorOverDenominator) {
   Module1::Ans1[a] = QStringLiteral(" 3 ");
   Module1::Ans2[a] = QStringLiteral("1");
   Expect(Draw(a), {{"3", ax, 100, 12}});
-  EXPECT_EQ(Module1::Ans1[a], QStringLiteral("3"));  // the sum keeps the trimmed text
+  EXPECT_EQ(Module1::Ans1[a], QStringLiteral(" 3 "));  // drawing the key changes no sum
 
   Module1::Ans1[a] = QStringLiteral("a + 2");
   Module1::Ans2[a] = QStringLiteral("3b");

@@ -31,9 +31,9 @@ TEST(Indices, SingleTermBaseThenRaisedIndex) {
   EXPECT_EQ(s[1].y, 13);
   EXPECT_EQ(s[1].size, 10);
   EXPECT_FALSE(s[1].italic);
-  // The layout's width is one pixel less than the drawn extent (no gap after the operator).
+  // The layout's width is the drawn extent.
   const int extent = s[1].x - 126 + W("5", "Times", 10);
-  EXPECT_EQ(render::MeasureIndices("a^5"), extent - 1);
+  EXPECT_EQ(render::MeasureIndices("a^5"), extent);
 }
 
 TEST(Indices, WalkOfPartsTable) {
@@ -80,10 +80,13 @@ TEST(Indices, OperatorsFontsAndTheirMeasure) {
   const int b = W("b", "Times", 12, true) + 1;
   const int c = W("c", "Times", 12, true) + 1;
   EXPECT_EQ(g.Find(" x ")->x, 126 + 1 + a + two);
-  // Measured: operators in Geneva 12, no gap.
-  const int measured = a + two + W(" x ", "Geneva", 12) + b + W(" ÷ ", "Geneva", 12) + c;
-  EXPECT_EQ(render::MeasureIndices("a^2 x b ÷ c"), measured);
-  EXPECT_EQ(render::MeasureIndices(""), 1);
+  // Measured as drawn: the drawn extent, operators in their drawing fonts with their gaps.
+  const auto* last = g.Find("c");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->x,
+            126 + 1 + a + two + W(" x ", "Geneva", 10) + 1 + b + W(" ÷ ", "Times", 12) + 1);
+  EXPECT_EQ(render::MeasureIndices("a^2 x b ÷ c"), last->x - 126 + c);
+  EXPECT_EQ(render::MeasureIndices(""), 2);
 }
 
 class IndicesSum : public RenderTest {};

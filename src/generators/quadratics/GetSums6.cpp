@@ -1,0 +1,69 @@
+#include <utility>
+
+#include "generators/Duplicate.h"
+#include "generators/Redraw.h"
+#include "generators/quadratics/AnswerText.h"
+#include "generators/quadratics/Quadratics.h"
+#include "generators/quadratics/Simultaneous.h"
+#include "model/Module1.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace generators {
+
+namespace quadratics {
+
+namespace {
+
+const QString kEnDash = QStringLiteral("\u2013");
+
+QString Dashless(const QString& text) { return platform::ReplaceAll(text, kEnDash, "-"); }
+
+}  // namespace
+
+QString EquationText(double a, double b, double c) {
+  using platform::CStr;
+  QString t = CStr(a) + "x " + (b >= 0 ? "+" + CStr(b) : CStr(b)) + "y =" + CStr(c);
+  for (const auto& [find, with] : {std::pair<const char*, const char*>{"-1x", "-x"},
+                                   {"+1y", "+y"},
+                                   {"-1y", "-y"},
+                                   {" -", " - "},
+                                   {" +", " + "},
+                                   {" =", " = "}})
+    t = platform::ReplaceAll(t, find, with);
+  if (platform::Left(t, 2) == "1x") t = platform::Mid(t, 2);
+  return t;
+}
+
+void DrawSecondEquations(const std::function<void()>& drawSecond) {
+  DrawNewSum(drawSecond, [] {
+    // Earlier pairs are stored with en dashes, the new one still has hyphen-minus signs.
+    return IsDuplicateSum(SameSum([](int earlier, int current) {
+      const QString q = Dashless(Module1::Q[current]), q1 = Dashless(Module1::Q1[current]);
+      const QString e = Dashless(Module1::Q[earlier]), e1 = Dashless(Module1::Q1[earlier]);
+      return (q == e && q1 == e1) || (q == e1 && q1 == e);
+    }));
+  });
+}
+
+}  // namespace quadratics
+
+void GetSums6() {
+  const int n = Module1::N;
+  if (Module1::Level < 1 || Module1::Level > 2 || n < 1 || n >= Module1::kSlots) {
+    SetSumResult(SumResult::NotMade);
+    return;
+  }
+  Module1::V1[n] = "x";
+  if (Module1::Level == 1)
+    L6AverageSums();
+  else
+    L6ChallengingSums();
+  if (LastSumResult() != SumResult::Made) return;  // the caller clears the slot
+  Module1::Ans1[n] = quadratics::AnswerText(Module1::Ans1d[n]);
+  Module1::Ans2[n] = quadratics::AnswerText(Module1::Ans2d[n]);
+  Module1::Q[n] = platform::ReplaceAll(Module1::Q[n], "-", quadratics::kEnDash);
+  Module1::Q1[n] = platform::ReplaceAll(Module1::Q1[n], "-", quadratics::kEnDash);
+}
+
+}  // namespace generators

@@ -1,0 +1,106 @@
+// Sums of the driver on a worksheet: as the preview and the answer key draw them (whole parts
+// beside their fractions, numerators underlined over their denominators, brackets, signs, a
+// whole third number without a fraction, the Basic level's phrase before the number), and as a
+// document stores them.
+
+#include <QStringList>
+
+#include "DrawScript.h"
+#include "generators/fractions/Fractions.h"
+#include "generators/support/GeneratorTest.h"
+#include "model/Document.h"
+#include "platform/Graphics.h"
+#include "render/AnswerDraw.h"
+#include "render/DrawSum.h"
+
+namespace {
+
+using namespace generators;
+using fraction_tests::DrawScript;
+
+// The texts drawn, trimmed, a numerator marked with "_" in front (it is drawn underlined).
+QStringList Drawn(const platform::RecordingGraphics& g) {
+  QStringList texts;
+  for (const auto& call : g.Strings()) texts << (call.underline ? "_" : "") + call.text.trimmed();
+  return texts;
+}
+
+class FractionWorksheet : public GeneratorTest {
+ protected:
+  void Make(int row, int level, const char* draws) {
+    Options().PopupMenu4 = row;
+    Module1::Level = level;
+    Module1::N = 1;
+    Module1::Topic[1] = 11;
+    DrawScript script(QString::fromUtf8(draws));
+    platform::ScopedRandomSource scoped(&script);
+    GetSums911();
+    ASSERT_TRUE(script.Done()) << script.Report();
+  }
+  QStringList Question() {
+    platform::RecordingGraphics g;
+    render::DrawSum(g, 1, 0, 0, true, 474, std::nullopt);
+    return Drawn(g);
+  }
+  QStringList Answer() {
+    platform::RecordingGraphics g;
+    render::DrawAnswer(g, 1, 0, 20, true);
+    return Drawn(g);
+  }
+};
+
+TEST_F(FractionWorksheet, BracketsAndAWholeThirdNumber) {
+  Make(1, 3, "17[1..22]; 1, 3, 1, 0, 9, 2; 1; 3, 2");
+  ASSERT_EQ(Module1::Q1[1], "2// ÷ (1/1/3 + /2/9)");
+  EXPECT_EQ(Question(),
+            QStringList({"1.", "Evaluate", "2", "÷", "(1", "_1", "3", "+", "_2", "9", ")"}));
+  EXPECT_EQ(Answer(), QStringList({"1.", "1", "_2", "7"}));
+}
+
+TEST_F(FractionWorksheet, SignedNumbersAndANegativeAnswer) {
+  Make(0, 2, "1[1..2]; 0, 12, 1, 1, 8, 5, 2");
+  ASSERT_EQ(Module1::Q1[1], "–/1/12 x 19/1/5");
+  EXPECT_EQ(Question(), QStringList({"1.", "Evaluate", "–", "_1", "12", "x", "19", "_1", "5"}));
+  EXPECT_EQ(Answer(), QStringList({"1.", "-1", "_3", "5"}));
+}
+
+TEST_F(FractionWorksheet, BasicPhraseStandsBeforeTheNumber) {
+  Make(3, 1, "8, 6, 3");
+  ASSERT_EQ(Module1::Q1[1], "/9/12");
+  EXPECT_EQ(Question(), QStringList({"1.", "Reduce to lowest terms", "_9", "12"}));
+  EXPECT_EQ(Answer(), QStringList({"1.", "_3", "4"}));
+}
+
+TEST_F(FractionWorksheet, AWorksheetOfEveryTypeAndLevelSavesAndReopensUnchanged) {
+  for (int row = 0; row <= 3; ++row) {
+    for (int level = 1; level <= 3; ++level) {
+      Options().PopupMenu4 = row;
+      Module1::Level = level;
+      ++Module1::N;
+      Module1::Topic[Module1::N] = 11;
+      Module1::QHeight1[Module1::N] = 22;
+      platform::SeedRandom(900 + row * 3 + level);
+      GetSums911();
+      ASSERT_EQ(LastSumResult(), SumResult::Made);
+    }
+  }
+  const int n = Module1::N;
+  std::vector<QStringList> before;
+  for (int i = 1; i <= n; ++i)
+    before.push_back({Module1::Q[i], Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]});
+  const QByteArray bytes = Module1::EncodeDocument();
+
+  const Module1::DocumentReadResult read = Module1::DecodeDocument(bytes);
+  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
+  Module1::ClearAllSums();
+  Module1::ApplyDocumentSums(read.contents);
+  ASSERT_EQ(Module1::N, n);
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(QStringList({Module1::Q[i], Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]}),
+              before[i - 1])
+        << "sum " << i;
+  }
+  EXPECT_EQ(Module1::EncodeDocument(), bytes);
+}
+
+}  // namespace
