@@ -12,14 +12,19 @@
 #include "generators/integers/Integers.h"
 #include "generators/numbers/Numbers.h"
 #include "generators/quadratics/Quadratics.h"
+#include "generators/wordareas/WordAreas.h"
 #include "generators/wordequations/WordEquations.h"
+#include "generators/wordpercent/WordPercent.h"
+#include "generators/wordrates/WordRates.h"
+#include "generators/wordround/WordRound.h"
+#include "generators/wordsolids/WordSolids.h"
+#include "generators/wordtriangles/WordTriangles.h"
 
 namespace generators {
 
 namespace {
 
-// Index = topic number; entry 0 is unused. The driver names of the later topics are kept beside
-// their empty entries so that each lands in its own row when it is built.
+// Index = topic number; entry 0 is unused.
 constexpr std::array<TopicDriver, kTopicCount + 1> kDrivers = {
     nullptr,
     GetSums1,    // 1 Integers
@@ -41,18 +46,18 @@ constexpr std::array<TopicDriver, kTopicCount + 1> kDrivers = {
     GetSums917,  // 17 Percentages
     GetSums918,  // 18 Angle Properties of Polygons
     GetSums919,  // 19 Problems (Equations)
-    nullptr,     // 20 GetSums920: Problems (Rate, Ratio, Proportion)
-    nullptr,     // 21 GetSums921: Problems (Percentages)
-    nullptr,     // 22 GetSums922: Problems (Perimeter)
-    nullptr,     // 23 GetSums923: Problems (Area)
-    nullptr,     // 24 GetSums924: Problems (Cubes and Cuboids)
-    nullptr,     // 25 GetSums925: Problems (Prisms)
-    nullptr,     // 26 GetSums926: Problems (Cylinders)
-    nullptr,     // 27 GetSums927: Problems (Pyramids)
-    nullptr,     // 28 GetSums928: Problems (Cones)
-    nullptr,     // 29 GetSums929: Problems (Spheres)
-    nullptr,     // 30 GetSums930: Problems (Pythagoras' Theorem)
-    nullptr,     // 31 GetSums931: Problems (Trigonometrical Ratios)
+    GetSums920,  // 20 Problems (Rate, Ratio, Proportion)
+    GetSums921,  // 21 Problems (Percentages)
+    GetSums922,  // 22 Problems (Perimeter)
+    GetSums923,  // 23 Problems (Area)
+    GetSums924,  // 24 Problems (Cubes and Cuboids)
+    GetSums925,  // 25 Problems (Prisms)
+    GetSums926,  // 26 Problems (Cylinders)
+    GetSums927,  // 27 Problems (Pyramids)
+    GetSums928,  // 28 Problems (Cones)
+    GetSums929,  // 29 Problems (Spheres)
+    GetSums930,  // 30 Problems (Pythagoras' Theorem)
+    GetSums931,  // 31 Problems (Trigonometrical Ratios)
 };
 
 }  // namespace

@@ -108,14 +108,11 @@ TEST_F(CommandsTest, PressMakesTheCountOfSumsWithWorkingSpaceMarksAndUndoRecord)
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
 }
 
-TEST_F(CommandsTest, TopicWithoutGeneratorAddsNothingAndSaysSo) {
-  int topic = 1;
-  while (topic <= generators::kTopicCount && generators::DriverOfTopic(topic)) ++topic;
-  if (topic > generators::kTopicCount) GTEST_SKIP() << "every topic has its generator";
+// A driver that makes nothing (asked for a type its topic lacks) adds nothing and says so.
+TEST_F(CommandsTest, APressThatMakesNothingAddsNothingAndSaysSo) {
   Integers();
   Press(2);
-  Choose(topic);
-  Click(w->RadioButton1);
+  Level = 9;  // no topic has a ninth type
   platform::Push(w->AddButton);
 
   EXPECT_EQ(N, 2);

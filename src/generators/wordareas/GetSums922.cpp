@@ -1,0 +1,69 @@
+#include <array>
+
+#include "generators/Redraw.h"
+#include "generators/common/WordProblem.h"
+#include "generators/wordareas/WordAreas.h"
+#include "model/Module1.h"
+#include "platform/Random.h"
+
+namespace generators {
+
+namespace {
+
+using Member = void (*)();
+
+// The members of each type of sum, in the order of the driver's draw (the draw v calls entry v).
+constexpr std::array<Member, 5> kSquaresAndRectangles = {
+    L922PerimeterSquares1, L922PerimeterSquares2, L922PerimeterRect1,
+    L922PerimeterRect2,    L922PerimeterRect3,
+};
+
+constexpr std::array<Member, 3> kTriangles = {
+    L922PerimeterTriangle1,
+    L922PerimeterTriangle2,
+    L922PerimeterTriangle3,
+};
+
+constexpr std::array<Member, 5> kParallelogramsTrapeziums = {
+    L922PerimeterParm1, L922PerimeterParm2, L922PerimeterParm3,
+    L922PerimeterTrap1, L922PerimeterTrap2,
+};
+
+constexpr std::array<Member, 7> kCircles = {
+    L922PerimeterCircle1, L922PerimeterCircle2, L922PerimeterCircle3, L922PerimeterCircle4,
+    L922PerimeterCircle5, L922PerimeterCircle6, L922PerimeterCircle7,
+};
+
+template <std::size_t Count>
+void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
+  members[random.InRange(1, int(Count)) - 1]();
+}
+
+}  // namespace
+
+void GetSums922() {
+  const int level = Module1::Level;
+  const int n = Module1::N;
+  // The type buttons only ever set 1 ... 4; anything else makes no sum and leaves the slot as it
+  // is.
+  if (level < 1 || level > 4 || n < 1 || n >= Module1::kSlots) {
+    SetSumResult(SumResult::NotMade);
+    return;
+  }
+  // One random-number object for the whole press: every attempt draws its member afresh from it.
+  platform::Random random;
+  MakeWordProblem([&] {
+    switch (level) {
+      case 1:
+        return CallOne(random, kSquaresAndRectangles);
+      case 2:
+        return CallOne(random, kTriangles);
+      case 3:
+        return CallOne(random, kParallelogramsTrapeziums);
+      default:
+        return CallOne(random, kCircles);
+    }
+  });
+}
+
+}  // namespace generators

@@ -1,0 +1,244 @@
+// The topic-20 driver: which member each type and draw calls, the redraw of a repeated question
+// from the type's draw on, no sum for a type it does not have, the measured row height, 200
+// different problems per press of each type, a worksheet that saves and reopens unchanged, and
+// the preview and answer key drawing a problem with a square unit.
+
+#include <QSet>
+#include <random>
+
+#include "WordRatesFixture.h"
+#include "model/Document.h"
+#include "platform/Graphics.h"
+#include "render/AnswerDraw.h"
+#include "render/DrawSum.h"
+
+namespace {
+
+using namespace generators;
+using namespace wordrates_test;
+
+// Draws from a seeded generator, after answering the driver's draw over the count members of a
+// type with a given value when there is one; so a driver's press and a member called directly
+// make the same problem from the same seed.
+class SeededDraws : public platform::RandomSource {
+ public:
+  explicit SeededDraws(unsigned seed, int count = 0, int first = 0)
+      : count_(count), first_(first), gen_(seed) {}
+  double Unit() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
+  int InRange(int a, int b) override {
+    if (count_ > 0) {
+      EXPECT_EQ(a, 1);
+      EXPECT_EQ(b, count_) << "the driver draws over the members of the type";
+      count_ = 0;
+      return first_;
+    }
+    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
+  }
+
+ private:
+  int count_, first_;
+  std::mt19937 gen_;
+};
+
+// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
+// canvas width less 106, each "^2" and "^3" as two blanks, plus 16.
+int ExpectedHeight(const QString& question, int canvasWidth) {
+  QString text = question;
+  text.replace("^2", "  ").replace("^3", "  ");
+  platform::MeasureGraphics g;
+  g.TextFont = "Times";
+  g.TextSize = 12;
+  return platform::ToInt(g.StringHeight(text, canvasWidth - 106)) + 16;
+}
+
+class WordRatesDriver : public WordRatesTest {};
+
+TEST_F(WordRatesDriver, EachDrawOfEachTypeCallsItsMember) {
+  for (const Member& m : Members()) {
+    SCOPED_TRACE(m.name);
+    for (unsigned seed : {11u, 12u, 13u}) {
+      ClearWorksheet();
+      Module1::Level = m.level;
+      Module1::N = 1;
+      {
+        SeededDraws source(seed, MemberCount(m.level), m.draw);
+        platform::ScopedRandomSource guard(&source);
+        GetSums920();
+      }
+      ASSERT_EQ(LastSumResult(), SumResult::Made);
+      const QString q = Module1::Q[1], a = Module1::Ans1[1];
+      {
+        SeededDraws source(seed);
+        platform::ScopedRandomSource guard(&source);
+        Module1::N = 2;
+        m.make();
+      }
+      EXPECT_EQ(q, Module1::Q[2]);
+      EXPECT_EQ(a, Module1::Ans1[2]);
+    }
+  }
+}
+
+TEST_F(WordRatesDriver, ARepeatIsDrawnAgainFromTheTypesDraw) {
+  // An earlier sum of another topic with the same text counts as a repeat.
+  Module1::Q[1] =
+      "A typist can type 1,200 words in an hour. Find her typing speed in words per minute.";
+  Module1::Topic[1] = 19;
+  Module1::N = 2;
+  Module1::Level = 1;
+  platform::ScriptedRandom source(Draws({{1, 22, 1},
+                                         {20, 120, 20},  // the repeat
+                                         {1, 22, 4},
+                                         {4, 50, 5},
+                                         {3, 12, 3}})
+                                      .Draws());
+  platform::ScopedRandomSource guard(&source);
+  GetSums920();
+  EXPECT_EQ(source.Remaining(), 0u);
+  EXPECT_EQ(LastSumResult(), SumResult::Made);
+  EXPECT_EQ(Module1::Flag, 0);
+  EXPECT_EQ(Module1::Q[2], "A man is paid $15 for 3 hours of work. At what rate is he paid?");
+  EXPECT_EQ(Module1::Ans1[2], "$5 per hour");
+  EXPECT_EQ(Module1::QHeight1[2], ExpectedHeight(Module1::Q[2], 580));
+}
+
+TEST_F(WordRatesDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
+  for (int level : {0, 4, -1}) {
+    SCOPED_TRACE(level);
+    ClearWorksheet();
+    Module1::Level = level;
+    Module1::N = 1;
+    Module1::Q[1] = Module1::Ans1[1] = "kept";
+    Module1::QHeight1[1] = 5;
+    SetSumResult(SumResult::Made);
+    platform::ScriptedRandom source({});  // no draw at all
+    platform::ScopedRandomSource guard(&source);
+    ASSERT_NO_THROW(GetSums920());
+    EXPECT_EQ(LastSumResult(), SumResult::NotMade);
+    EXPECT_EQ(Module1::Q[1], "kept");
+    EXPECT_EQ(Module1::Ans1[1], "kept");
+    EXPECT_EQ(Module1::QHeight1[1], 5);
+  }
+}
+
+TEST_F(WordRatesDriver, RowHeightIsTheWrappedQuestionPlus16) {
+  int wrapped = 0, raised = 0;
+  for (int canvas : {580, 380}) {
+    Options().Canvas1Width = canvas;
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(QString("canvas %1 level %2").arg(canvas).arg(level).toStdString());
+      for (quint64 seed = 1; seed <= 80; ++seed) {
+        ClearWorksheet();
+        Module1::Level = level;
+        Module1::N = 1;
+        platform::SeedRandom(seed * 31 + level);
+        GetSums920();
+        const QString q = Module1::Q[1];
+        ASSERT_EQ(Module1::QHeight1[1], ExpectedHeight(q, canvas)) << q.toStdString();
+        if (Module1::QHeight1[1] > ExpectedHeight("One line.", canvas)) ++wrapped;
+        if (q.contains("^")) ++raised;
+      }
+    }
+  }
+  EXPECT_GT(wrapped, 200) << "most word problems take more than one line";
+  EXPECT_GT(raised, 0) << "no problem with a square or cubic unit was measured";
+}
+
+TEST_F(WordRatesDriver, ASquareUnitIsMeasuredAsTwoBlanks) {
+  Module1::Level = 3;
+  Module1::N = 1;
+  platform::ScriptedRandom source(
+      Draws({{1, 20, 5}, {8, 20, 20}, {3, 12, 12}, {3, 42, 42}, {1, 3, 1}}).Draws());
+  {
+    platform::ScopedRandomSource guard(&source);
+    GetSums920();
+  }
+  const QString q = Module1::Q[1];
+  ASSERT_EQ(q,
+            "A worker can turf 240 m^2 of a lawn in 12 hours. What area can he turf for 42 hours?");
+  EXPECT_EQ(Module1::QHeight1[1], ExpectedHeight(QString(q).replace("^2", "  "), 580));
+}
+
+TEST_F(WordRatesDriver, TwoHundredPressesGiveTwoHundredDifferentProblems) {
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    ClearWorksheet();
+    platform::SeedRandom(2020 + level);
+    Module1::Level = level;
+    QSet<QString> questions;
+    while (Module1::N < Module1::kMaxSums) {
+      PrepareNextSum();
+      GetSums920();
+      ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
+      const int n = Module1::N;
+      ASSERT_FALSE(Module1::Ans1[n].isEmpty());
+      ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
+      questions.insert(Module1::Q[n]);
+    }
+    EXPECT_EQ(questions.size(), Module1::kMaxSums);
+    for (int i = 1; i <= Module1::kMaxSums; ++i) {
+      ASSERT_EQ(Module1::Topic[i], 20) << "the driver leaves the layout code alone";
+      ASSERT_EQ(Module1::QHeight2[i], 48);
+    }
+  }
+}
+
+TEST_F(WordRatesDriver, AWorksheetSavesAndReopensUnchanged) {
+  // The longest symbol a teacher can type, of three-byte characters, before every amount.
+  Module1::CurrSymbol = QString::fromUtf8("€€€€€€");
+  Module1::School = "Riverside School";
+  Module1::WSTitle = "Rates";
+  platform::SeedRandom(77);
+  while (Module1::N < Module1::kMaxSums) {
+    Module1::Level = 1 + Module1::N % 3;
+    PrepareNextSum();
+    GetSums920();
+    ASSERT_EQ(LastSumResult(), SumResult::Made);
+  }
+  const QByteArray saved = Module1::EncodeDocument();
+  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
+  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
+  QStringList before;
+  for (int i = 1; i <= 200; ++i) before << Module1::Q[i] + "|" + Module1::Ans1[i];
+  Module1::ClearAllSums();
+  Module1::ApplyDocumentSums(read.contents);
+  ASSERT_EQ(Module1::N, 200);
+  for (int i = 1; i <= 200; ++i) {
+    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i], before[i - 1]) << "sum " << i;
+    ASSERT_EQ(Module1::QHeight1[i], ExpectedHeight(Module1::Q[i], 580)) << "sum " << i;
+  }
+  EXPECT_EQ(Module1::EncodeDocument(), saved);
+}
+
+TEST_F(WordRatesDriver, ThePreviewAndTheKeyRaiseTheCubicUnit) {
+  // "If 100 cm^3 of a liquid weighs 120 g, find the volume of 1008 g of the liquid." (840 cm^3)
+  Module1::Level = 1;
+  Module1::N = 1;
+  Module1::Topic[1] = 20;
+  platform::ScriptedRandom source(
+      Draws({{1, 22, 22}, {11, 200, 120}, {10, 90, 10}, {30, 99, 84}, {1, 3, 3}}).Draws());
+  {
+    platform::ScopedRandomSource guard(&source);
+    GetSums920();
+  }
+  ASSERT_EQ(Module1::Ans1[1], "840 cm^3");
+  platform::RecordingGraphics g;
+  render::DrawSum(g, 1, 0, 0, true, 474, std::nullopt);
+  const auto* text = g.FindContaining("of a liquid weighs");
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->text.contains('^'));
+  EXPECT_TRUE(text->text.contains("If 100 cm   of a liquid"));
+  const auto raisedThree = [&g] {
+    for (const auto& call : g.Strings())
+      if (call.text == "3" && call.size == 10) return true;
+    return false;
+  };
+  EXPECT_TRUE(raisedThree()) << "the cube is drawn raised in the question";
+
+  g.Clear();
+  render::DrawAnswer(g, 1, 0, 20, true);
+  EXPECT_NE(g.Find("840 cm"), nullptr);
+  EXPECT_TRUE(raisedThree()) << "the cube is drawn raised in the answer key";
+}
+
+}  // namespace
