@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "replace/ReplaceWindow.h"
 
 namespace {
 
@@ -106,9 +107,10 @@ bool App::_FileSaveAs_Action() {
   return false;
 }
 
-// The replace window is not part of the program yet; the item follows its enabling rule and
-// does nothing.
-bool App::_EditReplace_Action() { return false; }
+bool App::_EditReplace_Action() {
+  ReplaceWindow::instance()->Show();
+  return false;
+}
 
 bool App::_EditUndo_Action() {
   Window1::instance()->UndoLastOperation();
