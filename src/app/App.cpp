@@ -17,6 +17,7 @@
 #include "app/InfoBox.h"
 #include "app/MenuBar1.h"
 #include "app/QuitDialogBox.h"
+#include "help/MainHelp.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1.h"
 #include "model/FileTypes.h"
@@ -216,6 +217,7 @@ void _Startup() {
 }
 
 void _Shutdown() {
+  if (MainHelp::exists()) delete MainHelp::instance();
   if (Window1::exists()) delete Window1::instance();
   delete App::instance();
   Window1::Shell = {};

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/InfoBox.h"
 #include "app/MenuBar1.h"
+#include "help/MainHelp.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
@@ -83,8 +84,11 @@ bool App::_EditDelete_Action() {
   return false;
 }
 
-// The help window is not part of the program yet; the item shows, enabled, and does nothing.
-bool App::_ProgHelp_Action() { return false; }
+// The one help window, shown or brought to the front as the user left it.
+bool App::_ProgHelp_Action() {
+  MainHelp::instance()->Show();
+  return false;
+}
 
 bool App::_Info_Action() {
   InfoBox::instance()->Show();

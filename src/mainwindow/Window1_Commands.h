@@ -40,6 +40,9 @@ void StoreMarks(int slot, const MarksValue& marks);
 // The key filter of the three marks fields: true swallows the key (a one-character text, the
 // editing keys as their codes: backspace 8, tab 9, left 28, right 29, delete 127).
 bool MarksKeyFilter(const QLineEdit* field, const QString& key);
+// The key filter of the number fields (a sum's number, a working space): digits and the editing
+// keys pass, every other key is swallowed (true).
+bool DigitKeyFilter(const QString& key);
 // A marks text does not begin with blanks (unless the decimal separator is a blank).
 void DropLeadingBlanks(QLineEdit* field);
 

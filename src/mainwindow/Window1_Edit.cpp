@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kMostLines = 15;
 
-bool DigitKeyFilter(const QString& key) {
-  if (key.size() != 1) return true;
-  const int code = key[0].unicode();
-  if (key[0] >= '0' && key[0] <= '9') return false;
-  return !(code == 8 || code == 9 || code == 28 || code == 29 || code == 127);
-}
-
 // Pasted text is not filtered by the keys: a question number keeps its digits only.
 void KeepDigits(QLineEdit* field) {
   const QString digits = commands::DigitsOnly(field->text());
@@ -53,8 +46,15 @@ void ClosePanel(Window1& w) {
 
 }  // namespace
 
-bool Window1::EditField1_KeyDown(const QString& Key) { return DigitKeyFilter(Key); }
-bool Window1::EditField2_KeyDown(const QString& Key) { return DigitKeyFilter(Key); }
+bool commands::DigitKeyFilter(const QString& key) {
+  if (key.size() != 1) return true;
+  const int code = key[0].unicode();
+  if (key[0] >= '0' && key[0] <= '9') return false;
+  return !(code == 8 || code == 9 || code == 28 || code == 29 || code == 127);
+}
+
+bool Window1::EditField1_KeyDown(const QString& Key) { return commands::DigitKeyFilter(Key); }
+bool Window1::EditField2_KeyDown(const QString& Key) { return commands::DigitKeyFilter(Key); }
 
 void Window1::EditField1_TextChange() {
   using namespace Module1;

@@ -20,6 +20,7 @@
 #include <QValidator>
 #include <vector>
 
+#include "mainwindow/SelectionTables.h"
 #include "mainwindow/Window1.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -82,39 +83,6 @@ QStringList WorkingSpaceRows() {
   return rows;
 }
 
-const QStringList kTopics = {"Click To Select A Topic",
-                             "Integers",
-                             "Algebraic Expressions",
-                             "Algebraic Expansion",
-                             "Algebraic Factors",
-                             "Simple Equations",
-                             "Simultaneous Equations",
-                             "Quadratic Equations",
-                             "Indices",
-                             "Inequalities",
-                             "Algebraic Fractions",
-                             "Fractions",
-                             "Decimals",
-                             "Significant Figures",
-                             "Standard Form",
-                             "Whole Numbers",
-                             "Ratio and Proportion",
-                             "Percentages",
-                             "Angle Properties of Polygons",
-                             "Problems (Equations)",
-                             "Problems (Rate, Ratio, Proportion)",
-                             "Problems (Percentages)",
-                             "Problems (Perimeter)",
-                             "Problems (Area)",
-                             "Problems (Cubes and Cuboids)",
-                             "Problems (Prisms)",
-                             "Problems (Cylinders)",
-                             "Problems (Pyramids)",
-                             "Problems (Cones)",
-                             "Problems (Spheres)",
-                             "Problems (Pythagoras' Theorem)",
-                             "Problems (Trigonometrical Ratios)"};
-
 constexpr QRgb kGreen = qRgb(0x00, 0x80, 0x40);
 constexpr QRgb kBlue = qRgb(0x00, 0x00, 0xFF);
 constexpr QRgb kDarkBlue = qRgb(0x00, 0x40, 0x80);
@@ -131,7 +99,7 @@ const std::vector<ControlSpec>& Table() {
       {C(Rectangle1), .kind = Kind::Rectangle, .order = 4, .left = 27, .top = 238, .width = 599, .height = 329},
       {C(Canvas1), .kind = Kind::Canvas, .order = 5, .left = 28, .top = 239, .width = 580, .height = 327, .container = "Rectangle1"},
       {C(ScrollBar1), .kind = Kind::ScrollBar, .order = 6, .left = 610, .top = 239, .width = 16, .height = 327, .flags = Disabled, .container = "Rectangle1"},
-      {C(PopupMenu1), .kind = Kind::PopupMenu, .order = 7, .left = 15, .top = 35, .width = 220, .height = 20, .rows = kTopics, .font = "Helvetica"},
+      {C(PopupMenu1), .kind = Kind::PopupMenu, .order = 7, .left = 15, .top = 35, .width = 220, .height = 20, .rows = selection::TopicMenuRows(), .font = "Helvetica"},
       {C(StaticText5), .kind = Kind::StaticText, .order = 8, .left = 35, .top = 61, .width = 195, .height = 15, .text = "SELECT TYPE OF SUM:", .font = "Chicago", .color = kGreen, .flags = Hidden},
       {C(StaticText1), .kind = Kind::StaticText, .order = 9, .left = 58, .top = 80, .width = 190, .height = 15, .font = "Chicago", .color = kGrey},
       {C(RadioButton2), .kind = Kind::RadioButton, .order = 10, .left = 28, .top = 100, .width = 18, .height = 18, .font = "Arial", .bold = true, .flags = Hidden},
@@ -152,7 +120,7 @@ const std::vector<ControlSpec>& Table() {
       {C(StaticText16), .kind = Kind::StaticText, .order = 25, .left = 128, .top = 153, .width = 15, .height = 15, .text = "4", .color = kGrey, .flags = Hidden},
       {C(CheckBox5), .kind = Kind::CheckBox, .order = 26, .left = 145, .top = 138, .width = 18, .height = 18, .flags = Hidden | Disabled},
       {C(StaticText18), .kind = Kind::StaticText, .order = 27, .left = 150, .top = 153, .width = 15, .height = 15, .text = "5", .color = kGrey, .flags = Hidden},
-      {C(PopupMenu2), .kind = Kind::PopupMenu, .order = 28, .left = 32, .top = 174, .width = 140, .height = 20, .rows = {"With Simple Fractions", "Without Fractions"}, .size = 10, .flags = Hidden},
+      {C(PopupMenu2), .kind = Kind::PopupMenu, .order = 28, .left = 32, .top = 174, .width = 140, .height = 20, .rows = selection::FractionsOptionRows(), .size = 10, .flags = Hidden},
       {C(RorWStaticText), .kind = Kind::StaticText, .order = 29, .left = 17, .top = 579, .width = 618, .height = 22, .font = "Helvetica", .bold = true, .align = Align::Centre, .flags = Wraps},
       {C(Line1), .kind = Kind::Line, .order = 30, .left = 249, .top = 35, .width = 249, .height = 222},
       {C(SchoolField), .kind = Kind::TextField, .order = 31, .left = 340, .top = 35, .width = 409, .height = 22, .font = "Helvetica"},
@@ -193,11 +161,11 @@ const std::vector<ControlSpec>& Table() {
       {C(StaticText11), .kind = Kind::StaticText, .order = 66, .left = 280, .top = 181, .width = 160, .height = 20, .text = "Provide Answer Spaces", .font = "Helvetica", .bold = true},
       {C(CheckBox7), .kind = Kind::CheckBox, .order = 67, .left = 259, .top = 181, .width = 20, .height = 20, .font = "Helvetica", .bold = true, .flags = Ticked},
       {C(StaticText19), .kind = Kind::StaticText, .order = 68, .left = 40, .top = 74, .width = 79, .height = 21, .text = "Level: ", .align = Align::Right, .flags = Hidden},
-      {C(PopupMenu4), .kind = Kind::PopupMenu, .order = 69, .left = 124, .top = 76, .width = 90, .height = 20, .rows = {"Advanced", "Average", "Easy", "Basic"}, .flags = Hidden},
+      {C(PopupMenu4), .kind = Kind::PopupMenu, .order = 69, .left = 124, .top = 76, .width = 90, .height = 20, .rows = selection::FractionsLevelRows(), .flags = Hidden},
       {C(StaticText12), .kind = Kind::StaticText, .order = 70, .left = 625, .top = 378, .width = 48, .height = 20, .text = "Add", .font = "Helvetica", .bold = true, .color = kDarkBlue, .align = Align::Right},
       {C(StaticText22), .kind = Kind::StaticText, .order = 71, .left = 721, .top = 378, .width = 68, .height = 20, .text = "New Sum", .font = "Helvetica", .bold = true, .color = kDarkBlue},
       {C(PushButton1), .kind = Kind::PushButton, .order = 72, .left = 794, .top = 155, .width = 69, .height = 20, .text = "Replace", .flags = Hidden},
-      {C(PopupMenu5), .kind = Kind::PopupMenu, .order = 73, .left = 98, .top = 165, .width = 73, .height = 20, .rows = {"Average", "Easy"}, .font = "Helvetica", .size = 11, .flags = Hidden},
+      {C(PopupMenu5), .kind = Kind::PopupMenu, .order = 73, .left = 98, .top = 165, .width = 73, .height = 20, .rows = selection::LevelRows(), .font = "Helvetica", .size = 11, .flags = Hidden},
       {C(StaticText23), .kind = Kind::StaticText, .order = 74, .left = 29, .top = 166, .width = 64, .height = 17, .text = "Level:", .font = "Helvetica", .align = Align::Right, .flags = Hidden},
       {C(StaticText24), .kind = Kind::StaticText, .order = 75, .left = 626, .top = 206, .width = 100, .height = 20, .text = "Max. Marks:", .font = "Helvetica", .bold = true, .align = Align::Right},
       {C(ComboBox2), .kind = Kind::ComboBox, .order = 76, .left = 32, .top = 205, .width = 76, .height = 22, .rows = {".", ",", "(Space)", "'", "(None)"}, .flags = Hidden},
@@ -211,7 +179,7 @@ const std::vector<ControlSpec>& Table() {
       {C(StaticText32), .kind = Kind::StaticText, .order = 84, .left = 57, .top = 168, .width = 190, .height = 15, .text = "By Grouping", .font = "Chicago", .color = kGrey, .flags = Hidden},
       {C(CheckBox8), .kind = Kind::CheckBox, .order = 85, .left = 464, .top = 181, .width = 190, .height = 21, .text = "Print Answer Key", .font = "Helvetica", .bold = true, .flags = Ticked},
       {C(TrigoType), .kind = Kind::StaticText, .order = 86, .left = 1, .top = 180, .width = 112, .height = 20, .text = "Type of Sums:", .font = "Helvetica", .align = Align::Right, .flags = Hidden},
-      {C(TrigoPopup), .kind = Kind::PopupMenu, .order = 87, .left = 116, .top = 180, .width = 118, .height = 20, .rows = {"Miscellaneous", "Tangent Ratio", "Sine Ratio", "Cosine Ratio"}, .font = "Helvetica", .flags = Hidden},
+      {C(TrigoPopup), .kind = Kind::PopupMenu, .order = 87, .left = 116, .top = 180, .width = 118, .height = 20, .rows = selection::RatioRows(), .font = "Helvetica", .flags = Hidden},
   };
   return table;
 }

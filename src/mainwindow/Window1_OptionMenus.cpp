@@ -5,22 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "mainwindow/SelectionTables.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
 
 // The Fractions captions by the level menu's row: the arithmetic levels, or the conversions of
 // "Basic".
 void Window1::WriteFractionsCaptions() {
-  const int row = PopupMenu4->currentIndex();
-  if (row >= 0 && row <= 2) {
-    StaticText2->setText("Addition and Subtraction");
-    StaticText3->setText("Multiplication and Division");
-    StaticText4->setText("Miscellaneous");
-  } else {
-    StaticText2->setText("Equivalent Fractions");
-    StaticText3->setText("Improper Fractions");
-    StaticText4->setText("Mixed Numbers");
-  }
+  const std::array<QString, 3> captions = selection::FractionsCaptions(PopupMenu4->currentIndex());
+  StaticText2->setText(captions[0]);
+  StaticText3->setText(captions[1]);
+  StaticText4->setText(captions[2]);
 }
 
 void Window1::PopupMenu4_Open() { PopupMenu4->setCurrentIndex(1); }

@@ -8,74 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <array>
 
+#include "mainwindow/SelectionTables.h"
 #include "mainwindow/Window1.h"
 #include "model/Module1.h"
 #include "platform/Controls.h"
 
-namespace {
-
-enum class TopicOption {
-  None,
-  LevelMenu,
-  CheckBoxes,
-  Indices,
-  FractionsLevel,
-  NumberFormat,
-  Currency,
-  Ratio
-};
-
-struct TopicRow {
-  std::array<bool, 5> shown;            // RadioButton1 ... 5
-  std::array<const char*, 5> captions;  // StaticText1 ... 4, StaticText32; nullptr: left alone
-  TopicOption option;
-};
-
-constexpr bool Y = true, n = false;
-constexpr const char* _ = nullptr;
-
-// Row t is topic t (row 0, no topic, is unused). The fractions captions come from the level
-// menu (WriteFractionsCaptions), so topic 11's row leaves them alone.
-// clang-format off
-const std::array<TopicRow, 32> kTopicRows = {{
-    {{n, n, n, n, n}, {_, _, _, _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, TopicOption::LevelMenu},
-    {{Y, Y, Y, n, n}, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, TopicOption::LevelMenu},
-    {{Y, Y, Y, Y, n}, {"Easy", "Average", "Challenging", "By Formulas", _}, TopicOption::None},
-    {{Y, Y, Y, Y, Y}, {"Easy", "Average", "Challenging", "By Formulas", "By Grouping"}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::CheckBoxes},
-    {{Y, Y, n, n, n}, {"Average", "Challenging", _, _, _}, TopicOption::None},
-    {{Y, Y, Y, Y, n}, {"Easy", "Average", "Challenging", "By Formula", _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Addition and Subtraction", "Multiplication", "Miscellaneous", _, _}, TopicOption::Indices},
-    {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Addition and Subtraction", "Multiplication and Division", "Miscellaneous", _, _}, TopicOption::None},
-    {{n, Y, Y, Y, n}, {_, _, _, _, _}, TopicOption::FractionsLevel},
-    {{Y, Y, Y, Y, n}, {"Addition", "Subtraction", "Multiplication", "Division", _}, TopicOption::None},
-    {{Y, Y, Y, Y, n}, {"Whole Numbers", "Decimals", "Mixed Numbers", "Miscellaneous", _}, TopicOption::NumberFormat},
-    {{Y, Y, Y, Y, n}, {"Convert to Standard Form", "Convert to Ordinary Form", "Addition and Subtraction", "Multiplication and Division", _}, TopicOption::NumberFormat},
-    {{Y, Y, Y, Y, n}, {"Addition and Subtraction", "Multiplication and Division", "Order of Calculations", "Miscellaneous", _}, TopicOption::LevelMenu},
-    {{Y, Y, Y, Y, n}, {"Express as a Ratio", "Divide a Value in Ratio", "Increase/Decrease Ratio", "Proportion", _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Express as a Percentage", "Percentage of a Value", "Increase/Decrease Percent", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Interior Angles", "Exterior Angles", "Number of Sides", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Simple Equations", "Simultaneous Equations", "Quadratic Equations", _, _}, TopicOption::Currency},
-    {{Y, Y, Y, n, n}, {"Rate", "Ratio", "Proportion", _, _}, TopicOption::Currency},
-    {{Y, Y, Y, Y, Y}, {"Profit and Loss", "Commission", "Discount", "Simple Interest", "Hire Purchase"}, TopicOption::Currency},
-    {{Y, Y, Y, Y, n}, {"Squares and Rectangles", "Triangles", "Parallelograms, Trapeziums", "Circumference of a Circle", _}, TopicOption::None},
-    {{Y, Y, Y, Y, Y}, {"Squares and Rectangles", "Triangles", "Parallelograms, Trapeziums", "Circles", "Misc: Area and Perimeter"}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Surface Area", "Volume", "Surface Area and Volume", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::None},
-    {{Y, Y, Y, n, n}, {"Easy", "Average", "Challenging", _, _}, TopicOption::Ratio},
-}};
-// clang-format on
-
-}  // namespace
+using selection::TopicOption;
+using selection::TopicRow;
 
 void Window1::PopupMenu1_Change() {
   QCheckBox* boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
@@ -111,7 +51,7 @@ void Window1::PopupMenu1_Change() {
   // 2. The topic's type buttons, captions and options.
   const int topic = PopupMenu1->currentIndex();
   if (topic >= 1 && topic <= 31) {
-    const TopicRow& row = kTopicRows[topic];
+    const TopicRow& row = selection::TopicRowOf(topic);
     StaticText5->show();
     for (int i = 0; i < 5; ++i)
       if (row.captions[i]) captions[i]->setText(row.captions[i]);
