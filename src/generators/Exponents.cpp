@@ -1,7 +1,7 @@
 #include "generators/Exponents.h"
 
+#include "generators/common/TimesWidth.h"
 #include "model/Module1.h"
-#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -68,18 +68,8 @@ void MakeDisplayedQuestion(int n) {
 }
 
 void MeasureExponentOffsets(int n) {
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  g.Bold = false;
-  g.Italic = false;
-  g.Underline = false;
-  g.ForeColor = Qt::black;
-  auto width = [&g](const QString& text) {
-    return text.isEmpty() ? 0 : platform::ToInt(g.StringWidth(text));  // whole pixels, truncated
-  };
-  Module1::Qp1Dist[n] = width(Module1::sdist1[n]);
-  Module1::Qp2Dist[n] = width(Module1::sdist2[n]);
+  Module1::Qp1Dist[n] = TimesWidth(Module1::sdist1[n]);
+  Module1::Qp2Dist[n] = TimesWidth(Module1::sdist2[n]);
 }
 
 }  // namespace generators

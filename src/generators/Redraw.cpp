@@ -28,4 +28,10 @@ bool DrawNewSum(const std::function<void()>& attempt, const std::function<bool()
   }
 }
 
+bool MakesNoSum(bool typeMissing) {
+  if (!typeMissing && Module1::N >= 1 && Module1::N < Module1::kSlots) return false;
+  SetSumResult(SumResult::NotMade);
+  return true;
+}
+
 }  // namespace generators

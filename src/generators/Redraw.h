@@ -20,6 +20,10 @@ inline constexpr const char* kNoMoreDifferentSums =
 SumResult LastSumResult();
 void SetSumResult(SumResult result);
 
+// True, after recording NotMade, when a driver is asked for a type (or menu row) it does not have
+// or slot Module1::N cannot take a sum: the driver then makes nothing and the slot stays as it is.
+bool MakesNoSum(bool typeMissing);
+
 // Makes attempts until one gives a sum that repeats no earlier sum, at most MaxSumAttempts.
 // attempt() draws one sum at slot Module1::N (choosing the sub-generator afresh); repeats() is the
 // topic's duplicate test; clearOnRepeat() empties the layout fields the topic lists before the

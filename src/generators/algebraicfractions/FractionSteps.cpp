@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "generators/common/Letters.h"
 #include "model/Module1.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
@@ -15,10 +16,6 @@ namespace generators::algfrac {
 namespace {
 
 using platform::Str;
-
-// e, l and o are never used: they are too easily read as the number e, 1 and 0.
-bool Avoided(int code) { return code == 'e' || code == 'l' || code == 'o'; }
-int Skip(int code) { return Avoided(code) ? code + 1 : code; }
 
 // A surface that reports a blank as 0 pixels wide must not hold a padding loop for ever.
 constexpr int kMaxPadPasses = 64;
@@ -40,25 +37,11 @@ int HalfDifference(platform::Graphics& g, const QString& numerator, const QStrin
 
 }  // namespace
 
-QChar PickLetter(platform::Random& random) { return QChar(Skip(random.InRange(97, 122))); }
+QChar PickLetter(platform::Random& random) { return QChar(DrawLetterCode(random)); }
 
 LetterTriple PickLetterTriple(platform::Random& random) {
-  int l1 = Skip(random.InRange(97, 122));
-  int l2 = 0;
-  int l3 = 0;
-  if (l1 < 'y') {
-    l2 = l1 + 1;
-    l3 = l1 + 2;
-    if (Avoided(l2)) {
-      l2 = l1 + 2;
-      l3 = l1 + 3;
-    }
-  } else {
-    l1 = 'x';
-    l2 = 'y';
-    l3 = 'z';
-  }
-  return {QChar(l1), QChar(l2), QChar(Skip(l3))};
+  const auto [l1, l2, l3] = DrawLetterTripleCodes(random);
+  return {QChar(l1), QChar(l2), QChar(l3)};
 }
 
 int ReduceByCommonFactor(int start, std::initializer_list<int*> values) {

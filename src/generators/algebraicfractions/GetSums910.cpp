@@ -30,10 +30,7 @@ void Pick(platform::Random& random, const SubGenerator (&table)[Count]) {
 void GetSums910() {
   const int n = Module1::N;
   // The topic's three type buttons set 1 ... 3; any other type makes no sum.
-  if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 3)) return;
   // Only some answers write a whole part or a sign, so it must start empty: a slot used before
   // must not lend its old one to this sum.
   Module1::tq1[n].clear();

@@ -24,4 +24,9 @@ QString MoneyCents(long long cents, const QString& pattern) {
   return MoneyText(platform::Format(double(cents) / 100.0, pattern));
 }
 
+QString DoubleAmountText(double x, const QString& decimalPattern, const QString& wholePattern) {
+  if (x != platform::Round(x)) return platform::Format(x, decimalPattern);
+  return wholePattern.isEmpty() ? platform::Str(x) : platform::Format(x, wholePattern);
+}
+
 }  // namespace generators

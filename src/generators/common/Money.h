@@ -26,4 +26,13 @@ QString MoneyTenths(long long tenths, bool groupWhole = false);
 // must write two decimals): 250 cents "$2.50", 300 cents "$3.00".
 QString MoneyCents(long long cents, const QString& pattern = QStringLiteral("0.00"));
 
+// An amount that the rules compute in doubles, as the rate, proportion and percentage problems
+// write it (without the symbol): when the double as computed is whole (x equals Round(x)), Str(x),
+// or Format(x, wholePattern) when one is given; any other with two decimals by
+// Format(x, decimalPattern). So 62.99999999999999 is written "63.00", and "#.00" or "#.#0" leave
+// no digit before the separator below one (".15"). Unlike the whole numbers of tenths or cents
+// above, the double decides what is written.
+QString DoubleAmountText(double x, const QString& decimalPattern,
+                         const QString& wholePattern = QString());
+
 }  // namespace generators

@@ -32,4 +32,19 @@ long long Gcd(long long a, long long b) {
   return a;
 }
 
+void LowestTerms(int& a, int& b) {
+  const int g = int(Gcd(a, b));
+  if (g < 2) return;
+  a /= g;
+  b /= g;
+}
+
+void LowestTerms(int& a, int& b, int& c) {
+  const int g = int(Gcd(Gcd(a, b), c));
+  if (g < 2) return;
+  a /= g;
+  b /= g;
+  c /= g;
+}
+
 }  // namespace generators

@@ -1,6 +1,6 @@
 #pragma once
-// Number texts that several topics write the same way. Each rule lives here once; a topic that
-// needs a variant extends this file rather than writing its own.
+// Number texts, and the number rules behind them, that several topics share. Each rule lives here
+// once; a topic that needs a variant extends this file rather than writing its own.
 
 #include <QString>
 
@@ -19,5 +19,10 @@ inline double RoundByFormat(double x, const QString& pattern) { return RoundViaF
 
 // Greatest common divisor of the magnitudes; Gcd(0, 0) is 0.
 long long Gcd(long long a, long long b);
+
+// Divides the terms by their greatest common divisor (signs kept); terms with none above 1 are
+// left as they are. A zero with another term n becomes 0 and n's sign alone (0 : 6 is 0 : 1).
+void LowestTerms(int& a, int& b);
+void LowestTerms(int& a, int& b, int& c);
 
 }  // namespace generators

@@ -21,10 +21,7 @@ void EmptyOptionalFields(int n) {
 
 void GetSums914() {
   const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 4 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 4)) return;
   // A slot used before (the replace window's candidate) must not lend a conversion old texts.
   EmptyOptionalFields(n);
   DrawNewSum(

@@ -8,7 +8,6 @@
 #include "generators/SumOptions.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
-#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -205,16 +204,6 @@ RightHandSide SplitRightHandSide(int num, int den, int largestDivisor) {
     }
   }
   return r;
-}
-
-int TimesWidth(const QString& text, double size, bool bold, double extra) {
-  platform::MeasureGraphics g;
-  g.TextFont = QStringLiteral("Times");
-  g.TextSize = size;
-  g.Bold = bold;
-  g.Italic = false;
-  g.Underline = false;
-  return platform::ToInt(g.StringWidth(text) + extra);
 }
 
 }  // namespace generators::equations

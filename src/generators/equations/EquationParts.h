@@ -59,8 +59,4 @@ struct RightHandSide {
 // The fraction part is reduced by trying each divisor from largestDivisor down to 2 once.
 RightHandSide SplitRightHandSide(int num, int den, int largestDivisor);
 
-// The width in whole pixels (truncated) of text in Times of the size and weight the generator
-// names, plus `extra` before the truncation: the preview's offset of a stacked fraction.
-int TimesWidth(const QString& text, double size, bool bold, double extra = 0);
-
 }  // namespace generators::equations

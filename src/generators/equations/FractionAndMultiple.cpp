@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "generators/Draws.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/equations/EquationParts.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
@@ -18,7 +19,6 @@ using equations::kEnDash;
 using equations::RightHandSide;
 using equations::SetAnswerSign;
 using equations::SplitRightHandSide;
-using equations::TimesWidth;
 using equations::WritesInequality;
 using platform::CStr;
 using platform::ReplaceAll;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "generators/Draws.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/equations/EquationParts.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
@@ -19,7 +20,6 @@ using equations::kEnDash;
 using equations::RightHandSide;
 using equations::SetAnswerSign;
 using equations::SplitRightHandSide;
-using equations::TimesWidth;
 using equations::WritesInequality;
 using platform::CStr;
 using platform::ReplaceAll;

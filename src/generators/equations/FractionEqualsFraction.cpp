@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "generators/Draws.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/equations/EquationParts.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
@@ -16,7 +17,6 @@
 namespace generators {
 
 using equations::kEnDash;
-using equations::TimesWidth;
 using platform::CStr;
 using platform::Len;
 using platform::ReplaceAll;

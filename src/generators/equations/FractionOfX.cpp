@@ -2,6 +2,7 @@
 // fraction is drawn stacked into a gap of blanks in Q; the key text Q1 writes it inline.
 
 #include "generators/Draws.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/equations/EquationParts.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
@@ -13,7 +14,6 @@ namespace generators {
 
 using equations::kEnDash;
 using equations::SetAnswerSign;
-using equations::TimesWidth;
 using equations::WritesInequality;
 using platform::CStr;
 using platform::ReplaceAll;

@@ -202,15 +202,11 @@ bool SimpleEquationAttempt() {
 }  // namespace
 
 void GetSums5() {
-  const int n = Module1::N;
   const int level = Module1::Level;
   const int menu = Options().PopupMenu2;
   // The fractions menu shows two rows at Easy and Average and is hidden at Challenging.
   const bool menuOffered = level == 3 || menu == 0 || menu == 1;
-  if (level < 1 || level > 3 || !menuOffered || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(level < 1 || level > 3 || !menuOffered)) return;
   equations::MakeEquationSum(SimpleEquationAttempt, [] { return QStringLiteral("="); });
 }
 

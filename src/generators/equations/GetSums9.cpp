@@ -116,10 +116,7 @@ void GetSums9() {
   const int menu = Options().PopupMenu2;
   // "Fractions Only" exists only at Challenging.
   const bool menuOffered = menu == 0 || menu == 1 || (menu == 2 && level == 3);
-  if (level < 1 || level > 3 || !menuOffered || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(level < 1 || level > 3 || !menuOffered)) return;
   // The sign is drawn once: a sum drawn again after a repeat keeps it.
   static const char* const kSigns[] = {"<", ">", "#", "^"};
   platform::Random random;

@@ -1,8 +1,8 @@
 #include "generators/expansion/AlgebraTexts.h"
 
+#include "generators/common/TimesWidth.h"
 #include "generators/expansion/Expansion.h"
 #include "model/Module1.h"
-#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -28,15 +28,6 @@ QString SpacedQuestion(const QString& compact) {
 QString SpacedAnswer(const QString& compact) {
   const QString plus = platform::ReplaceAll(compact, QStringLiteral("+"), QStringLiteral(" + "));
   return platform::ReplaceAll(plus, QStringLiteral("-"), QStringLiteral(" - "));
-}
-
-int TimesWidth(const QString& text) {
-  platform::MeasureGraphics g;
-  g.TextFont = QStringLiteral("Times");
-  g.TextSize = 12;
-  g.Bold = false;
-  g.Italic = false;
-  return platform::ToInt(g.StringWidth(text));
 }
 
 void RaiseTwoAfter(const QString& before) {

@@ -34,10 +34,6 @@ QString SpacedQuestion(const QString& compact);
 // An answer's operators: every "+" becomes " + ", then every "-" becomes " - ".
 QString SpacedAnswer(const QString& compact);
 
-// The width of a text in Times 12, plain, in whole pixels (the fraction dropped): the font in
-// which the preview draws the question, measured the same way as on the preview's surface.
-int TimesWidth(const QString& text);
-
 // A topic-3 question's raised "2" after the given text, with which the question Q(N) begins:
 // QIndx(1, N) = "2", sdist1(N) = the text, Qdp(1, N) = its width.
 void RaiseTwoAfter(const QString& before);

@@ -34,10 +34,7 @@ bool IsTwoVariableForm(int w) { return w == kFormXY || w == kSquareXY || w == kD
 void GetSums3() {
   const int n = Module1::N;
   const SubGenerator subGenerator = SubGeneratorOf(Module1::Level);
-  if (!subGenerator || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(!subGenerator)) return;
   Module1::V1[n] = QStringLiteral("x");
   DrawNewSum(
       [subGenerator] {

@@ -3,6 +3,7 @@
 
 #include "generators/Duplicate.h"
 #include "generators/Redraw.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/expansion/AlgebraTexts.h"
 #include "generators/expansion/Expansion.h"
 #include "model/Module1.h"
@@ -55,7 +56,7 @@ void WriteQuestion() {
         algebra::SpacedQuestion(opening + (b == 0 ? QString() : bText + "x") + L3SignedText(c));
     Module1::sdist1[n] = lead;
   }
-  Module1::dp1[n] = algebra::TimesWidth(Module1::sdist1[n]);
+  Module1::dp1[n] = TimesWidth(Module1::sdist1[n]);
 }
 
 }  // namespace
@@ -64,10 +65,7 @@ void GetSums4() {
   const int n = Module1::N;
   const int level = Module1::Level;
   const SubGenerator subGenerator = SubGeneratorOf(level);
-  if (!subGenerator || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(!subGenerator)) return;
   // A grouping sum has no square to raise; its template writes the question itself.
   if (level != kByGrouping) Module1::V1[n] = QStringLiteral("x");
   const bool made = DrawNewSum(

@@ -54,10 +54,7 @@ void GetSums2() {
   const int n = Module1::N;
   // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
   // is.
-  if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 3)) return;
   ClearLayoutFields(n);
   platform::Random random;
   const bool made = DrawNewSum(

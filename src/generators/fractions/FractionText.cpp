@@ -30,12 +30,8 @@ bool ReadDigits(const QString& field, int& value) {
 bool Divides(int k, int x) { return k != 0 && x % k == 0; }
 
 void ReduceFraction(int& num, int& den) {
-  if (num == 0) return;
-  const int g = int(Gcd(num, den));
-  if (g > 1) {
-    num /= g;
-    den /= g;
-  }
+  if (num == 0) return;  // unlike the shared rule, a zero keeps its denominator
+  LowestTerms(num, den);
 }
 
 void ReduceFraction(MixedNumber& m) { ReduceFraction(m.num, m.den); }

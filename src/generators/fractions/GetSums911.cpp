@@ -101,10 +101,7 @@ void GetSums911() {
   const int n = Module1::N;
   // The type buttons and the level menu give only the values of the table; anything else makes
   // no sum and leaves the slot as it is.
-  if (!Known(Options().PopupMenu4, Module1::Level) || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(!Known(Options().PopupMenu4, Module1::Level))) return;
   platform::Random random;
   // Every earlier sum takes part in the repeat test, whatever its topic; a generator overwrites
   // the question and the answer whole, so nothing needs clearing between attempts.

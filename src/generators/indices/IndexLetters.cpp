@@ -1,3 +1,4 @@
+#include "generators/common/Letters.h"
 #include "generators/indices/IndexRules.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -6,48 +7,26 @@ namespace generators::indices {
 
 namespace {
 
-constexpr int kE = 101, kL = 108, kO = 111, kY = 121, kZ = 122;
-
-bool Skipped(int code) { return code == kE || code == kL || code == kO; }
-
-// One draw of 97 ... 122 moved off "e", "l" and "o" (one test after the other, so at most one
-// move applies).
-int DrawCode(platform::Random& random) {
-  int c = random.InRange(97, 122);
-  if (c == kE) c = 102;
-  if (c == kL) c = 109;
-  if (c == kO) c = 112;
-  return c;
-}
-
-// The letter after c in the 23-letter alphabet.
-int Next(int c) { return Skipped(c + 1) ? c + 2 : c + 1; }
+constexpr int kY = 121, kZ = 122;
 
 }  // namespace
 
-QString DrawIndexLetter(platform::Random& random) { return platform::Chr(DrawCode(random)); }
+QString DrawIndexLetter(platform::Random& random) { return platform::Chr(DrawLetterCode(random)); }
 
 std::array<QString, 2> DrawLetterPair(platform::Random& random) {
-  const int c = DrawCode(random);
-  const int second = c < kY ? Next(c) : c - 1;
+  const int c = DrawLetterCode(random);
+  const int second = c < kY ? NextLetterCode(c) : c - 1;
   return {platform::Chr(c), platform::Chr(second)};
 }
 
 std::array<QString, 2> DrawRisingLetterPair(platform::Random& random) {
-  int c = DrawCode(random);
+  int c = DrawLetterCode(random);
   if (c == kZ) c = kY;
-  return {platform::Chr(c), platform::Chr(Next(c))};
+  return {platform::Chr(c), platform::Chr(NextLetterCode(c))};
 }
 
 std::array<QString, 3> DrawLetterTriple(platform::Random& random) {
-  const int c = DrawCode(random);
-  int first = 120, second = kY, third = kZ;
-  if (c < kY) {
-    first = c;
-    second = Next(c);
-    third = second + 1;
-  }
-  if (Skipped(third)) ++third;
+  const auto [first, second, third] = DrawLetterTripleCodes(random);
   return {platform::Chr(first), platform::Chr(second), platform::Chr(third)};
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 
+#include "generators/common/NumberTexts.h"
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 
@@ -65,7 +65,7 @@ Fraction::Fraction(long long num, long long den) : num_(num), den_(den) {
     num_ = -num_;
     den_ = -den_;
   }
-  const long long g = std::gcd(std::llabs(num_), den_);
+  const long long g = Gcd(num_, den_);
   if (g > 1) {
     num_ /= g;
     den_ /= g;

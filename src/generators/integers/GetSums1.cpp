@@ -49,10 +49,7 @@ void GetSums1() {
   const int n = Module1::N;
   // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
   // is.
-  if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 3)) return;
   // A question without powers leaves the exponent fields as they are, so they start empty: a
   // slot used before (the replace window's candidate) must not show an old exponent.
   Module1::QPow1[n].clear();

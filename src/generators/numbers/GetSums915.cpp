@@ -55,11 +55,7 @@ int DrawRow(platform::Random& random) {
 }  // namespace
 
 void GetSums915() {
-  const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 4 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 4)) return;
   platform::Random random;
   DrawNewSum(
       [&] {

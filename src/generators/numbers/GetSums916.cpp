@@ -7,11 +7,7 @@
 namespace generators {
 
 void GetSums916() {
-  const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 4 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 4)) return;
   platform::Random random;
   // The instruction word is not emptied on a repeat: every member writes it again, and a sum
   // whose attempts run out must not lose it.

@@ -17,11 +17,7 @@ constexpr std::array<void (*)(), 5> kExpress = {L917ExpressPercent1, L917Express
 }  // namespace
 
 void GetSums917() {
-  const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 3)) return;
   platform::Random random;
   // The instruction word is not emptied on a repeat: every member writes it again, and a sum
   // whose attempts run out must not lose it.

@@ -7,11 +7,7 @@
 namespace generators {
 
 void GetSums918() {
-  const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 3)) return;
   platform::Random random;
   DrawNewSum(
       [&] {

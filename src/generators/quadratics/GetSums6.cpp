@@ -50,10 +50,7 @@ void DrawSecondEquations(const std::function<void()>& drawSecond) {
 
 void GetSums6() {
   const int n = Module1::N;
-  if (Module1::Level < 1 || Module1::Level > 2 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(Module1::Level < 1 || Module1::Level > 2)) return;
   Module1::V1[n] = "x";
   if (Module1::Level == 1)
     L6AverageSums();

@@ -3,10 +3,10 @@
 #include "generators/Draws.h"
 #include "generators/Duplicate.h"
 #include "generators/Redraw.h"
+#include "generators/common/TimesWidth.h"
 #include "generators/quadratics/AnswerText.h"
 #include "generators/quadratics/Quadratics.h"
 #include "model/Module1.h"
-#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -60,12 +60,8 @@ void FromFactors(int level, int n) {
 }
 
 void SetAnchor(int n, const QString& anchor) {
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  g.Bold = false;
   Module1::dp1str[n] = anchor;
-  Module1::dist1[n] = platform::ToInt(g.StringWidth(anchor));
+  Module1::dist1[n] = TimesWidth(anchor);
 }
 
 QString Spaced(QString text) {
@@ -149,10 +145,7 @@ void DrawEquation(int level, int n) {
 void GetSums7() {
   const int n = Module1::N;
   const int level = Module1::Level;
-  if (level < 1 || level > 4 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (MakesNoSum(level < 1 || level > 4)) return;
   const bool made = DrawNewSum([&] { DrawEquation(level, n); },
                                [] {
                                  // The coefficients are the key, and the question text too:

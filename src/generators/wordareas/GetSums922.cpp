@@ -1,10 +1,9 @@
 #include <array>
+#include <span>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordareas/WordAreas.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -34,36 +33,12 @@ constexpr std::array<Member, 7> kCircles = {
     L922PerimeterCircle5, L922PerimeterCircle6, L922PerimeterCircle7,
 };
 
-template <std::size_t Count>
-void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
-  members[random.InRange(1, int(Count)) - 1]();
-}
+constexpr std::span<const Member> kTypes[] = {kSquaresAndRectangles, kTriangles,
+                                              kParallelogramsTrapeziums, kCircles};
 
 }  // namespace
 
-void GetSums922() {
-  const int level = Module1::Level;
-  const int n = Module1::N;
-  // The type buttons only ever set 1 ... 4; anything else makes no sum and leaves the slot as it
-  // is.
-  if (level < 1 || level > 4 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  // One random-number object for the whole press: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] {
-    switch (level) {
-      case 1:
-        return CallOne(random, kSquaresAndRectangles);
-      case 2:
-        return CallOne(random, kTriangles);
-      case 3:
-        return CallOne(random, kParallelogramsTrapeziums);
-      default:
-        return CallOne(random, kCircles);
-    }
-  });
-}
+// The type buttons only ever set 1 ... 4; anything else makes no sum and leaves the slot as it is.
+void GetSums922() { DriveWordProblem(MembersOfType(kTypes, Module1::Level)); }
 
 }  // namespace generators

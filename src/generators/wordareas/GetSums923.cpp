@@ -1,10 +1,9 @@
 #include <array>
+#include <span>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordareas/WordAreas.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -39,38 +38,12 @@ constexpr std::array<Member, 10> kMisc = {
     L923AreaMisc6, L923AreaMisc7, L923AreaMisc8, L923AreaMisc9, L923AreaMisc10,
 };
 
-template <std::size_t Count>
-void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
-  members[random.InRange(1, int(Count)) - 1]();
-}
+constexpr std::span<const Member> kTypes[] = {kSquaresAndRectangles, kTriangles,
+                                              kParallelogramsTrapeziums, kCircles, kMisc};
 
 }  // namespace
 
-void GetSums923() {
-  const int level = Module1::Level;
-  const int n = Module1::N;
-  // The type buttons only ever set 1 ... 5; anything else makes no sum and leaves the slot as it
-  // is.
-  if (level < 1 || level > 5 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  // One random-number object for the whole press: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] {
-    switch (level) {
-      case 1:
-        return CallOne(random, kSquaresAndRectangles);
-      case 2:
-        return CallOne(random, kTriangles);
-      case 3:
-        return CallOne(random, kParallelogramsTrapeziums);
-      case 4:
-        return CallOne(random, kCircles);
-      default:
-        return CallOne(random, kMisc);
-    }
-  });
-}
+// The type buttons only ever set 1 ... 5; anything else makes no sum and leaves the slot as it is.
+void GetSums923() { DriveWordProblem(MembersOfType(kTypes, Module1::Level)); }
 
 }  // namespace generators

@@ -1,10 +1,9 @@
 #include <array>
+#include <span>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordequations/WordEquations.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -37,34 +36,11 @@ constexpr std::array<Member, 15> kQuadratic = {
     L919Qe13CostOfGoods, L919Qe14PerAreaRect2, L919Qe15PathOfRect,
 };
 
-template <std::size_t Count>
-void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
-  members[random.InRange(1, int(Count)) - 1]();
-}
+constexpr std::span<const Member> kTypes[] = {kSimple, kSimultaneous, kQuadratic};
 
 }  // namespace
 
-void GetSums919() {
-  const int level = Module1::Level;
-  const int n = Module1::N;
-  // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
-  // is.
-  if (level < 1 || level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  // One random-number object for the whole press: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] {
-    switch (level) {
-      case 1:
-        return CallOne(random, kSimple);
-      case 2:
-        return CallOne(random, kSimultaneous);
-      default:
-        return CallOne(random, kQuadratic);
-    }
-  });
-}
+// The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it is.
+void GetSums919() { DriveWordProblem(MembersOfType(kTypes, Module1::Level)); }
 
 }  // namespace generators

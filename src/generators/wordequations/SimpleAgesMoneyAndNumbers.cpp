@@ -26,8 +26,7 @@ void L919Sp07Age3() {
   } while (a * b - a < 18 || a * b - a > 44);
   const bool he = p <= 2;
   const QString q = P + " was " + S(a * b - a) + " years old when " + (he ? "his " : "her ") + C +
-                    " was born. " + (he ? "He" : "She") + " is now " +
-                    (b == 2 ? QStringLiteral("twice") : S(b) + " times") + " as old as " +
+                    " was born. " + (he ? "He" : "She") + " is now " + Times(b) + " as old as " +
                     (he ? "his " : "her ") + C + ". What are their present ages?";
   Write(q, P + " " + S(a * b) + "yr, " + C + " " + S(a) + "yr");
 }
@@ -86,7 +85,7 @@ void L919Sp10Money1() {
   const int v = r.InRange(1, 2);
   const QString opening =
       X + " and " + Y + " share " + MoneyWhole(a + a * b) + " between themselves. ";
-  const QString times = b == 2 ? QStringLiteral("twice") : S(b) + " times";
+  const QString times = Times(b);
   const QString q = v == 1 ? opening + "If " + Y + "'s share is " + times + " as much as " + X +
                                  "'s share, find each person's share."
                            : opening + Y + " gets " + times + " as much as " + X +
@@ -100,8 +99,7 @@ void L919Sp11TwoNrs() {
   const int b = r.InRange(2, 10);
   const int v = r.InRange(1, 3);
   const QString opening = "The sum of two numbers is " + S(a + a * b) + ". If one number is " +
-                          (b == 2 ? QStringLiteral("twice") : S(b) + " times") +
-                          " the other, find the ";
+                          Times(b) + " the other, find the ";
   if (v == 1)
     Write(opening + "two numbers.", S(a) + ", " + S(a * b));
   else if (v == 2)

@@ -115,8 +115,8 @@ void L919Sm13ShareMoney() {
     // Three parts leave no first share of 2 ... c - 2 parts: the attempt starts again.
     if (c == 3) continue;
     m1 = r.InRange(2, c - 2);
-    const int g = int(Gcd(m1, c - m1));
-    r1 = m1 / g, r2 = (c - m1) / g;
+    r1 = m1, r2 = c - m1;
+    LowestTerms(r1, r2);
     if (t % c == 0 && r1 >= 3) break;
   }
   const int part = t / c;

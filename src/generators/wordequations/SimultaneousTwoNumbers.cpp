@@ -95,7 +95,7 @@ void L919Sm14TwoNrs5() {
   const int p = r.InRange(1, 3);
   const QString w = e > 0 ? S(e) + " is added to" : S(-e) + " is subtracted from";
   const bool twice = ratio == 2;
-  const QString multiple = twice ? QStringLiteral("twice") : S(ratio) + " times";
+  const QString multiple = Times(ratio);
   QString q;
   if (p == 1)
     q = "The sum of two numbers is " + S(x + y) + ". If " + w +

@@ -1,15 +1,13 @@
 #include "generators/wordpercent/Phrasing.h"
 
+#include "generators/common/Money.h"
 #include "model/Module1.h"
-#include "platform/Numbers.h"
 
 namespace generators {
 
 QString AmountText(double x, const QString& pattern) {
-  if (x == platform::Round(x))
-    return pattern.isEmpty() ? platform::Str(x) : platform::Format(x, pattern);
-  return platform::Format(
-      x, pattern.isEmpty() ? QStringLiteral("#.00") : pattern + QStringLiteral(".00"));
+  return DoubleAmountText(
+      x, pattern.isEmpty() ? QStringLiteral("#.00") : pattern + QStringLiteral(".00"), pattern);
 }
 
 QString FillIn(const char* text, ValueTexts values) {

@@ -1,10 +1,9 @@
 #include <array>
+#include <span>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordrates/WordRates.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -52,34 +51,11 @@ constexpr std::array<Member, 20> kProportion = {
     L920PptWagesCpd,      L920PptWorkDaysCpd,  L920PptWorkersPackCpd, L920PptWorkSchedule,
 };
 
-template <std::size_t Count>
-void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
-  members[random.InRange(1, int(Count)) - 1]();
-}
+constexpr std::span<const Member> kTypes[] = {kRate, kRatio, kProportion};
 
 }  // namespace
 
-void GetSums920() {
-  const int level = Module1::Level;
-  const int n = Module1::N;
-  // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
-  // is.
-  if (level < 1 || level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  // One random-number object for the whole press: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] {
-    switch (level) {
-      case 1:
-        return CallOne(random, kRate);
-      case 2:
-        return CallOne(random, kRatio);
-      default:
-        return CallOne(random, kProportion);
-    }
-  });
-}
+// The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it is.
+void GetSums920() { DriveWordProblem(MembersOfType(kTypes, Module1::Level)); }
 
 }  // namespace generators

@@ -17,7 +17,7 @@ QString Grouped(double v) { return platform::Format(v, QStringLiteral("#,###"));
 QString Grouped3(double v) { return platform::Format(v, QStringLiteral("#,###,###")); }
 
 QString Money(double amount, const QString& pattern) {
-  return MoneyText(IsWhole(amount) ? platform::Str(amount) : platform::Format(amount, pattern));
+  return MoneyText(DoubleAmountText(amount, pattern));
 }
 
 QString Cur(const QString& amountText) { return MoneyText(amountText); }
@@ -26,21 +26,6 @@ QString RatioText(std::initializer_list<int> terms) {
   QStringList parts;
   for (int t : terms) parts << platform::Str(t);
   return parts.join(QStringLiteral(" : "));
-}
-
-void LowestTerms(int& a, int& b) {
-  const int g = int(Gcd(a, b));
-  if (g < 2) return;
-  a /= g;
-  b /= g;
-}
-
-void LowestTerms(int& a, int& b, int& c) {
-  const int g = int(Gcd(Gcd(a, b), c));
-  if (g < 2) return;
-  a /= g;
-  b /= g;
-  c /= g;
 }
 
 QString CountWord(int n) {

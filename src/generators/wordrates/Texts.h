@@ -4,6 +4,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "generators/common/NumberTexts.h"
+
 namespace generators::wordrates {
 
 // Str: a whole number's digits, a double's short decimal text with "." ("2.5", "5.4" for
@@ -28,10 +30,9 @@ QString Cur(const QString& amountText);
 // The terms of a ratio joined by " : ".
 QString RatioText(std::initializer_list<int> terms);
 
-// Divides the terms by their greatest common divisor: what the members' descending trial of
-// divisors, started at a term no smaller than that divisor, comes to.
-void LowestTerms(int& a, int& b);
-void LowestTerms(int& a, int& b, int& c);
+// The members bring ratios to lowest terms by a descending trial of divisors started at a term
+// no smaller than their greatest common divisor: that comes to the shared LowestTerms.
+using generators::LowestTerms;
 
 // The capitalised English word of a count from 2 to 12 ("Two" ... "Twelve").
 QString CountWord(int n);

@@ -3,12 +3,10 @@
 #include <array>
 #include <span>
 
-#include "generators/Redraw.h"
 #include "generators/SumOptions.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordround/WordRound.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -54,21 +52,14 @@ constexpr Topic kSpheres = {{{kSphereAreas, 0}, {kSphereVolumes, 0}, {kSphereBot
 
 void MakeProblem(const Topic& topic) {
   const int level = Module1::Level;
-  const int n = Module1::N;
   // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
   // is.
-  if (level < 1 || level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
+  if (level < 1 || level > 3) return DriveWordProblem({});
   const TypeOfSum& type = topic[level - 1];
-  // One random-number object for the whole press: every attempt chooses its member afresh, the
-  // level menu read again each time.
-  platform::Random random;
-  MakeWordProblem([&] {
+  // Every attempt chooses its member afresh, the level menu read again each time.
+  DriveWordProblem(type.members, [&] {
     const bool easy = type.easyCount > 0 && Options().PopupMenu5 == 1;
-    const int count = easy ? type.easyCount : int(type.members.size());
-    type.members[random.InRange(1, count) - 1]();
+    return easy ? type.easyCount : int(type.members.size());
   });
 }
 

@@ -1,12 +1,11 @@
 // The drivers of topics 24, 25 and 26: one routine over each topic's lists of problem makers.
 
+#include <span>
 #include <vector>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordsolids/WordSolids.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -22,18 +21,10 @@ struct SolidTopic {
 };
 
 void MakeSolidProblem(const SolidTopic& topic) {
-  const int level = Module1::Level;
-  const int n = Module1::N;
+  const std::span<const Member> types[] = {topic.types[0], topic.types[1], topic.types[2]};
   // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
   // is.
-  if (level < 1 || level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  const Members& members = topic.types[level - 1];
-  // One random-number object for the call: every attempt picks its problem maker afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] { members[random.InRange(1, int(members.size())) - 1](); });
+  DriveWordProblem(MembersOfType(types, Module1::Level));
 }
 
 }  // namespace

@@ -62,21 +62,7 @@ constexpr std::array<const char*, 2> kRectangleBreadth = {
     "that the diagonal is {D} cm long, find the width of the rectangle.",
 };
 
-// A side from a whole side and an angle in tenths; shown lengths of 0.2 or less are drawn again.
-void SideFromAngle(int low, int high, bool adjacent, const char* name,
-                   const std::array<const char*, 3>& phrasings) {
-  platform::Random r;
-  int given = 0;
-  double a = 0;
-  QString x;
-  do {
-    given = r.InRange(low, high);
-    a = r.InRange(90, 810) / 10.0;
-    const double cosine = std::cos(Radians(a));
-    x = SizeRule(adjacent ? given * cosine : given / cosine, "#,###.##");
-  } while (ReadBack(x) <= 0.2);
-  Write(Fill(Pick(r, phrasings), {{name, S(given)}, {"a", S(a)}}), Cm(x));
-}
+double Cosine(double radians) { return std::cos(radians); }
 
 // The angle with the ground of a length L in tenths of a metre whose foot stands d from the base,
 // L longer than d; the angle is kept strictly inside the window.
@@ -96,9 +82,9 @@ void AngleWithGround(int dLow, int dHigh, int lLow, int lHigh, double lo, double
 
 }  // namespace
 
-void L931CosAverage1() { SideFromAngle(2, 15, true, "h", kAdjacent); }
+void L931CosAverage1() { SideFromAngle(Cosine, 2, 15, true, "h", "a", kAdjacent); }
 
-void L931CosAverage2() { SideFromAngle(1, 12, false, "s", kHypotenuse); }
+void L931CosAverage2() { SideFromAngle(Cosine, 1, 12, false, "s", "a", kHypotenuse); }
 
 void L931CosAverage3() {
   platform::Random r;

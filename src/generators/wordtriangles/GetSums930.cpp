@@ -1,10 +1,9 @@
 #include <array>
+#include <span>
 
-#include "generators/Redraw.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordtriangles/WordTriangles.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -19,34 +18,11 @@ constexpr std::array<Member, 8> kAverage = {L930Average1, L930Average2, L930Aver
 constexpr std::array<Member, 5> kChallenging = {L930Challenge1, L930Challenge2, L930Challenge3,
                                                 L930Challenge4, L930Challenge5};
 
-template <std::size_t Count>
-void CallOne(platform::Random& random, const std::array<Member, Count>& members) {
-  members[std::size_t(random.InRange(1, int(Count)) - 1)]();
-}
+constexpr std::span<const Member> kTypes[] = {kEasy, kAverage, kChallenging};
 
 }  // namespace
 
-void GetSums930() {
-  const int level = Module1::Level;
-  const int n = Module1::N;
-  // The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it
-  // is.
-  if (level < 1 || level > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  // One random-number object for the whole call: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] {
-    switch (level) {
-      case 1:
-        return CallOne(random, kEasy);
-      case 2:
-        return CallOne(random, kAverage);
-      default:
-        return CallOne(random, kChallenging);
-    }
-  });
-}
+// The type buttons only ever set 1 ... 3; anything else makes no sum and leaves the slot as it is.
+void GetSums930() { DriveWordProblem(MembersOfType(kTypes, Module1::Level)); }
 
 }  // namespace generators

@@ -1,11 +1,9 @@
 #include <span>
 
-#include "generators/Redraw.h"
 #include "generators/SumOptions.h"
 #include "generators/common/WordProblem.h"
 #include "generators/wordtriangles/WordTriangles.h"
 #include "model/Module1.h"
-#include "platform/Random.h"
 
 namespace generators {
 
@@ -62,17 +60,10 @@ constexpr std::span<const Member> kCells[3][4] = {
 void GetSums931() {
   const int level = Module1::Level;
   const int row = Options().TrigoPopup;
-  const int n = Module1::N;
   // The type buttons only ever set 1 ... 3 and the ratio menu has four rows; anything else makes
   // no sum and leaves the slot as it is.
-  if (level < 1 || level > 3 || row < 0 || row > 3 || n < 1 || n >= Module1::kSlots) {
-    SetSumResult(SumResult::NotMade);
-    return;
-  }
-  const std::span<const Member> members = kCells[level - 1][row];
-  // One random-number object for the whole call: every attempt draws its member afresh from it.
-  platform::Random random;
-  MakeWordProblem([&] { members[std::size_t(random.InRange(1, int(members.size())) - 1)](); });
+  const bool known = level >= 1 && level <= 3 && row >= 0 && row <= 3;
+  DriveWordProblem(known ? kCells[level - 1][row] : std::span<const Member>());
 }
 
 }  // namespace generators

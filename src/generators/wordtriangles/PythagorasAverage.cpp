@@ -14,8 +14,6 @@ using namespace wordtriangles;
 
 namespace {
 
-QString Length(double c) { return Cm(platform::Format(c, QStringLiteral("#,###.##"))); }
-
 constexpr std::array<const char*, 4> kRectangleDiagonal4 = {
     "ABCD is a rectangle in which AB = {a} cm and BC = {b} cm. Find AC.",
     "The length of a rectangle is {a} cm and its breadth is {b} cm. Find the diagonal of the "
@@ -93,7 +91,7 @@ void L930Average1() {
     a = r.InRange(2, 13);
     b = r.InRange(1, 12);
   } while (b >= a);
-  const QString answer = Length(std::sqrt(double(a * a + b * b)));
+  const QString answer = CmLength(std::sqrt(double(a * a + b * b)));
   Write(Fill(Pick(r, kRectangleDiagonal4), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 
@@ -109,7 +107,7 @@ void L930Average2() {
     c = std::sqrt(double(a * a - b * b));
     if (b < c) break;
   }
-  const QString answer = Length(c);
+  const QString answer = CmLength(c);
   Write(Fill(Pick(r, kRectangleLength), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 
@@ -125,14 +123,14 @@ void L930Average3() {
     c = std::sqrt(double(a * a - b * b));
     if (c < b) break;
   }
-  const QString answer = Length(c);
+  const QString answer = CmLength(c);
   Write(Fill(Pick(r, kRectangleBreadth), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 
 void L930Average4() {
   platform::Random r;
   const int a = r.InRange(1, 20);
-  const QString answer = Length(std::sqrt(double(2 * a * a)));
+  const QString answer = CmLength(std::sqrt(double(2 * a * a)));
   Write(Fill(Pick(r, kSquareDiagonal), {{"a", S(a)}}), answer);
 }
 
@@ -140,7 +138,7 @@ void L930Average5() {
   platform::Random r;
   const int a = r.InRange(2, 17);
   const double square = a * a;
-  const QString answer = Length(std::sqrt(square - square / 4));
+  const QString answer = CmLength(std::sqrt(square - square / 4));
   Write(Fill(Pick(r, kEquilateralHeight), {{"a", S(a)}}), answer);
 }
 
@@ -152,7 +150,7 @@ void L930Average6() {
     a = r.InRange(2, 15);
     b = r.InRange(2, 15);
   } while (a == b || b >= 2 * a);
-  const QString answer = Length(std::sqrt(double(a * a) - double(b * b) / 4));
+  const QString answer = CmLength(std::sqrt(double(a * a) - double(b * b) / 4));
   Write(Fill(Pick(r, kIsoscelesHeight), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 
@@ -163,7 +161,7 @@ void L930Average7() {
     a = r.InRange(3, 15);
     h = r.InRange(2, 14);
   } while (h >= a);
-  const QString answer = Length(2 * std::sqrt(double(a * a - h * h)));
+  const QString answer = CmLength(2 * std::sqrt(double(a * a - h * h)));
   Write(Fill(Pick(r, kIsoscelesBase), {{"a", S(a)}, {"h", S(h)}}), answer);
 }
 
@@ -174,7 +172,7 @@ void L930Average8() {
     a = r.InRange(2, 17);
     b = r.InRange(1, 12);
   } while (b >= a);
-  const QString answer = Length(std::sqrt(double(a * a + b * b)));
+  const QString answer = CmLength(std::sqrt(double(a * a + b * b)));
   Write(Fill(Pick(r, kRectangleDiagonal3), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 

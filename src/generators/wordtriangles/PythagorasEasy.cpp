@@ -28,15 +28,13 @@ constexpr std::array<const char*, 3> kLeg = {
     "the length of YZ.",
 };
 
-QString Length(double c) { return Cm(platform::Format(c, QStringLiteral("#,###.##"))); }
-
 }  // namespace
 
 void L930Easy1() {
   platform::Random r;
   const int a = r.InRange(1, 12);
   const int b = r.InRange(1, 12);
-  const QString answer = Length(std::sqrt(double(a * a + b * b)));
+  const QString answer = CmLength(std::sqrt(double(a * a + b * b)));
   Write(Fill(Pick(r, kHypotenuse), {{"a", S(a)}, {"b", S(b)}}), answer);
 }
 
@@ -47,7 +45,7 @@ void L930Easy2() {
     h = r.InRange(2, 17);
     a = r.InRange(1, 12);
   } while (a >= h);
-  const QString answer = Length(std::sqrt(double(h * h - a * a)));
+  const QString answer = CmLength(std::sqrt(double(h * h - a * a)));
   Write(Fill(Pick(r, kLeg), {{"a", S(a)}, {"h", S(h)}}), answer);
 }
 

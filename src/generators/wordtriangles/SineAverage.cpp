@@ -60,21 +60,7 @@ constexpr std::array<const char*, 2> kAngleWithGround = {
     "a height of {h} m from the base of the wall.",
 };
 
-// A side from a whole side and an angle in tenths; shown lengths of 0.2 or less are drawn again.
-void SideFromAngle(int low, int high, bool opposite, const char* name,
-                   const std::array<const char*, 3>& phrasings) {
-  platform::Random r;
-  int given = 0;
-  double a = 0;
-  QString x;
-  do {
-    given = r.InRange(low, high);
-    a = r.InRange(90, 810) / 10.0;
-    const double sine = std::sin(Radians(a));
-    x = SizeRule(opposite ? given * sine : given / sine, "#,###.##");
-  } while (ReadBack(x) <= 0.2);
-  Write(Fill(Pick(r, phrasings), {{name, S(given)}, {"a", S(a)}}), Cm(x));
-}
+double Sine(double radians) { return std::sin(radians); }
 
 // The angle of a ladder, in tenths of a metre, longer than the other length it is given with;
 // the angle is kept strictly inside the window.
@@ -94,9 +80,9 @@ void LadderAngle(const char* name, double lo, double hi,
 
 }  // namespace
 
-void L931SinAverage1() { SideFromAngle(2, 15, true, "h", kOpposite); }
+void L931SinAverage1() { SideFromAngle(Sine, 2, 15, true, "h", "a", kOpposite); }
 
-void L931SinAverage2() { SideFromAngle(1, 12, false, "s", kHypotenuse); }
+void L931SinAverage2() { SideFromAngle(Sine, 1, 12, false, "s", "a", kHypotenuse); }
 
 void L931SinAverage3() {
   platform::Random r;

@@ -60,21 +60,7 @@ constexpr std::array<const char*, 2> kMastAngle = {
     "the base of the post?",
 };
 
-// A side of a lettered triangle from a side and an angle in tenths of a degree; shown lengths of
-// 0.2 or less are drawn again.
-void SideFromAngle(bool opposite, const std::array<const char*, 3>& phrasings) {
-  platform::Random r;
-  int b = 0;
-  double t = 0;
-  QString x;
-  do {
-    b = r.InRange(1, 15);
-    t = r.InRange(90, 810) / 10.0;
-    const double tangent = std::tan(Radians(t));
-    x = SizeRule(opposite ? b * tangent : b / tangent, "#,###.##");
-  } while (ReadBack(x) <= 0.2);
-  Write(Fill(Pick(r, phrasings), {{"b", S(b)}, {"t", S(t)}}), Cm(x));
-}
+double Tangent(double radians) { return std::tan(radians); }
 
 // An angle of elevation from a height and a distance, kept above 15 and below 80 degrees.
 void ElevationAngle(platform::Random& r, double& h, double& d, QString& angle, int hLow, int hHigh,
@@ -90,9 +76,9 @@ void ElevationAngle(platform::Random& r, double& h, double& d, QString& angle, i
 
 }  // namespace
 
-void L931TanAverage1() { SideFromAngle(true, kOpposite); }
+void L931TanAverage1() { SideFromAngle(Tangent, 1, 15, true, "b", "t", kOpposite); }
 
-void L931TanAverage2() { SideFromAngle(false, kAdjacent); }
+void L931TanAverage2() { SideFromAngle(Tangent, 1, 15, false, "b", "t", kAdjacent); }
 
 void L931TanAverage3() {
   platform::Random r;

@@ -65,4 +65,21 @@ void Write(const QString& question, const QString& answer) {
   Module1::Ans1[Module1::N] = answer;
 }
 
+QString CmLength(double v) { return Cm(platform::Format(v, QStringLiteral("#,###.##"))); }
+
+void SideFromAngle(double (*ratio)(double), int low, int high, bool multiply, const char* side,
+                   const char* angle, const std::array<const char*, 3>& phrasings) {
+  platform::Random r;
+  int given = 0;
+  double a = 0;
+  QString x;
+  do {
+    given = r.InRange(low, high);
+    a = r.InRange(90, 810) / 10.0;
+    const double value = ratio(Radians(a));
+    x = SizeRule(multiply ? given * value : given / value, "#,###.##");
+  } while (ReadBack(x) <= 0.2);
+  Write(Fill(Pick(r, phrasings), {{side, S(given)}, {angle, S(a)}}), Cm(x));
+}
+
 }  // namespace generators::wordtriangles

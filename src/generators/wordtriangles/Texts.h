@@ -52,4 +52,14 @@ const T& Pick(platform::Random& r, const std::array<T, Count>& phrasings) {
 // Writes the question and the answer of sum Module1::N.
 void Write(const QString& question, const QString& answer);
 
+// A length in cm with up to two decimals, grouped: Format "#,###.##", then Cm.
+QString CmLength(double v);
+
+// A side of a right-angled triangle from a whole side (drawn low ... high) and an angle drawn in
+// tenths of a degree (9 ... 81): the side times the ratio of the angle when multiply, else divided
+// by it, written by the size rule; a shown length of 0.2 or less is drawn again. The phrasings
+// name the given side `side` and the angle `angle`; the phrasing is drawn last.
+void SideFromAngle(double (*ratio)(double), int low, int high, bool multiply, const char* side,
+                   const char* angle, const std::array<const char*, 3>& phrasings);
+
 }  // namespace generators::wordtriangles

@@ -6,7 +6,7 @@
 
 #include "AlgFracFixture.h"
 #include "generators/algebraicfractions/AlgebraicFractions.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 #include "model/Module1.h"
 
 namespace {
@@ -190,23 +190,14 @@ TEST_F(AlgFracDriver, TwoHundredPressesGiveTwoHundredDifferentSumsThatReopenUnch
     Module1::Level = level;
     QSet<QString> keys;
     while (Module1::N < Module1::kMaxSums) {
-      // What the Add command does for each new sum.
-      Module1::A = Module1::B = Module1::C = 0;
-      ++Module1::N;
-      Module1::Topic[Module1::N] = 10;
-      Module1::QHeight1[Module1::N] = 22;
+      PrepareNextSlot(10);
       GetSums910();
       ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
       keys.insert(Module1::Q1[Module1::N]);
     }
     EXPECT_EQ(keys.size(), Module1::kMaxSums);
 
-    const QByteArray saved = Module1::EncodeDocument();
-    const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-    ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-    Module1::ClearAllSums();
-    Module1::ApplyDocumentSums(read.contents);
-    EXPECT_EQ(Module1::EncodeDocument(), saved);
+    ASSERT_NO_FATAL_FAILURE(ExpectSavedAndReopenedUnchanged());
   }
 }
 

@@ -1,12 +1,9 @@
 // A worksheet of decimal, significant-figure and standard-form sums saves and reopens unchanged:
 // every text the generators wrote (grouped numbers, en dashes, division signs, powers) survives.
 
-#include <QStringList>
-#include <vector>
-
 #include "DecimalTopicsFixture.h"
 #include "generators/decimals/Decimals.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 
 namespace {
 
@@ -34,26 +31,7 @@ TEST_F(DecimalWorksheet, SavesAndReopensByteIdentical) {
       }
     }
   }
-  const int count = Module1::N;
-  std::vector<QStringList> before;
-  for (int i = 1; i <= count; ++i)
-    before.push_back({Module1::Q[i], Module1::Q1[i], Module1::Ans1[i], Module1::QPow1[i],
-                      Module1::QPow2[i], Module1::APow1[i], Module1::sd1[i]});
-
-  const QByteArray saved = Module1::EncodeDocument();
-  Module1::ClearAllSums();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  Module1::ApplyDocumentSums(read.contents);
-
-  ASSERT_EQ(Module1::N, count);
-  for (int i = 1; i <= count; ++i) {
-    const QStringList after = {Module1::Q[i],     Module1::Q1[i],    Module1::Ans1[i],
-                               Module1::QPow1[i], Module1::QPow2[i], Module1::APow1[i],
-                               Module1::sd1[i]};
-    EXPECT_EQ(after, before[i - 1]) << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectSavedAndReopenedUnchanged();
 }
 
 }  // namespace

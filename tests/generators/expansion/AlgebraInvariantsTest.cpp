@@ -11,7 +11,7 @@
 #include "Polynomial.h"
 #include "generators/expansion/Expansion.h"
 #include "generators/support/GeneratorTest.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "render/AnswerDraw.h"
@@ -46,11 +46,7 @@ const Type kTypes[] = {
 
 // What the Add command does for one new sum before and with the driver call.
 SumResult Add(int topic) {
-  Module1::A = Module1::B = Module1::C = 0;
-  ++Module1::N;
-  Module1::QHeight2[Module1::N] = 48;
-  Module1::Topic[Module1::N] = topic;
-  Module1::QHeight1[Module1::N] = 22;
+  PrepareNextSlot(topic);
   SetSumResult(SumResult::NotMade);
   (topic == 3 ? GetSums3 : GetSums4)();
   return LastSumResult();
@@ -377,13 +373,8 @@ TEST_F(AlgebraInvariants, AWorksheetOfTheseSumsSavesAndReopensUnchanged) {
       ASSERT_EQ(Add(type.topic), SumResult::Made);
     }
   }
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   EXPECT_EQ(Module1::N, 36);
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectSavedAndReopenedUnchanged();
 }
 
 }  // namespace

@@ -105,11 +105,7 @@ TEST_F(ExpressionInvariants, TwoHundredPressesGiveTwoHundredDifferentSums) {
     Options().PopupMenu5 = kind.menu;
     QSet<QString> questions;
     while (Module1::N < Module1::kMaxSums) {
-      // What the Add command does for each new sum.
-      Module1::A = Module1::B = Module1::C = 0;
-      ++Module1::N;
-      Module1::Topic[Module1::N] = 2;
-      Module1::QHeight1[Module1::N] = 22;
+      PrepareNextSlot(2);
       // The topic table holds this driver once the topic is registered; call it directly so the
       // family's tests stand on their own.
       GetSums2();

@@ -8,7 +8,7 @@
 #include "DrawScript.h"
 #include "generators/fractions/Fractions.h"
 #include "generators/support/GeneratorTest.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -84,23 +84,7 @@ TEST_F(FractionWorksheet, AWorksheetOfEveryTypeAndLevelSavesAndReopensUnchanged)
       ASSERT_EQ(LastSumResult(), SumResult::Made);
     }
   }
-  const int n = Module1::N;
-  std::vector<QStringList> before;
-  for (int i = 1; i <= n; ++i)
-    before.push_back({Module1::Q[i], Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]});
-  const QByteArray bytes = Module1::EncodeDocument();
-
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(bytes);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
-  ASSERT_EQ(Module1::N, n);
-  for (int i = 1; i <= n; ++i) {
-    EXPECT_EQ(QStringList({Module1::Q[i], Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]}),
-              before[i - 1])
-        << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), bytes);
+  ExpectSavedAndReopenedUnchanged();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "IndexEvaluator.h"
 #include "generators/indices/Indices.h"
 #include "generators/support/GeneratorTest.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -199,11 +199,7 @@ TEST_F(IndexInvariants, TwoHundredPressesGiveTwoHundredDifferentSumsThatReopenUn
       Module1::NveIndices = nve;
       QSet<QString> questions;
       while (Module1::N < Module1::kMaxSums) {
-        // What the Add command does for each new sum.
-        Module1::A = Module1::B = Module1::C = 0;
-        ++Module1::N;
-        Module1::Topic[Module1::N] = 8;
-        Module1::QHeight1[Module1::N] = 22;
+        PrepareNextSlot(8);
         GetSums8();
         ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
         const int n = Module1::N;
@@ -214,16 +210,7 @@ TEST_F(IndexInvariants, TwoHundredPressesGiveTwoHundredDifferentSumsThatReopenUn
       }
       EXPECT_EQ(questions.size(), Module1::kMaxSums);
 
-      const QByteArray saved = Module1::EncodeDocument();
-      const auto reopened = Module1::DecodeDocument(saved);
-      ASSERT_EQ(reopened.status, Module1::DocumentStatus::Ok);
-      const auto q = Module1::Q, q1 = Module1::Q1, ans = Module1::Ans1;
-      Module1::ClearAllSums();
-      Module1::ApplyDocumentSums(reopened.contents);
-      EXPECT_EQ(Module1::Q, q);
-      EXPECT_EQ(Module1::Q1, q1);
-      EXPECT_EQ(Module1::Ans1, ans);
-      EXPECT_EQ(Module1::EncodeDocument(), saved);
+      ASSERT_NO_FATAL_FAILURE(ExpectSavedAndReopenedUnchanged());
     }
   }
 }

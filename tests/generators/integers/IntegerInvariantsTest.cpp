@@ -5,10 +5,10 @@
 #include <QSet>
 #include <cstdlib>
 
-#include "generators/support/IntegerExpression.h"
-#include "generators/support/GeneratorTest.h"
 #include "generators/Topics.h"
 #include "generators/integers/Integers.h"
+#include "generators/support/GeneratorTest.h"
+#include "generators/support/IntegerExpression.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 
@@ -144,12 +144,7 @@ TEST_F(IntegerInvariants, TwoHundredPressesGiveTwoHundredDifferentSums) {
       Options().PopupMenu5 = menu;
       QSet<QString> questions;
       while (Module1::N < Module1::kMaxSums) {
-        // What the Add command does for each new sum.
-        Module1::A = Module1::B = Module1::C = 0;
-        ++Module1::N;
-        Module1::Topic[Module1::N] = 1;
-        Module1::QHeight1[Module1::N] = 22;
-        Module1::QHeight2[Module1::N] = 48;
+        PrepareNextSlot(1);
         ASSERT_EQ(MakeSum(1), SumResult::Made) << "sum " << Module1::N;
         const int n = Module1::N;
         EXPECT_FALSE(Module1::Q[n].isEmpty());

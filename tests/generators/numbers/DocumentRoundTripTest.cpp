@@ -1,12 +1,9 @@
 // A worksheet of whole-number, ratio, percentage and polygon sums saves and reopens unchanged:
 // en dashes, division signs, square brackets, degree signs and instruction words survive.
 
-#include <QStringList>
-#include <vector>
-
 #include "NumbersFixture.h"
 #include "generators/numbers/Numbers.h"
-#include "model/Document.h"
+#include "generators/support/SaveAndReopen.h"
 
 namespace {
 
@@ -34,22 +31,7 @@ TEST_F(NumbersWorksheet, SavesAndReopensByteIdentical) {
       }
     }
   }
-  const int count = Module1::N;
-  std::vector<QStringList> before;
-  for (int i = 1; i <= count; ++i)
-    before.push_back({Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]});
-
-  const QByteArray saved = Module1::EncodeDocument();
-  Module1::ClearAllSums();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  Module1::ApplyDocumentSums(read.contents);
-
-  ASSERT_EQ(Module1::N, count);
-  for (int i = 1; i <= count; ++i)
-    EXPECT_EQ(QStringList({Module1::Q1[i], Module1::Ans1[i], Module1::sd1[i]}), before[i - 1])
-        << "sum " << i;
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectSavedAndReopenedUnchanged();
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 #pragma once
 // The fixture of the whole-number, ratio, percentage and polygon tests: a cleared worksheet with
-// the point as the decimal separator, scripted runs of a member or driver, and the Add command's
-// preparation of a new slot.
+// the point as the decimal separator, and scripted runs of a member or driver.
 
-#include <ostream>
 #include <stdexcept>
 
 #include "generators/support/GeneratorTest.h"
 #include "platform/Numbers.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace numbers_test {
 
@@ -43,14 +36,6 @@ class NumbersTest : public GeneratorTest {
       return;
     }
     EXPECT_EQ(source.Remaining(), 0u) << "draws left over";
-  }
-  // What the Add command does before it calls the topic's driver for a new sum.
-  static void PrepareNextSlot(int topic) {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::Topic[Module1::N] = topic;
-    Module1::QHeight1[Module1::N] = 22;
-    Module1::QHeight2[Module1::N] = 48;
   }
 };
 

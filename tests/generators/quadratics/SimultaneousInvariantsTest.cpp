@@ -109,10 +109,7 @@ TEST_F(SimultaneousInvariants, TwoHundredPressesGiveTwoHundredDifferentPairs) {
     Module1::Level = level;
     QSet<QString> pairs;
     while (Module1::N < Module1::kMaxSums) {
-      Module1::A = Module1::B = Module1::C = 0;
-      ++Module1::N;
-      Module1::Topic[Module1::N] = 6;
-      Module1::QHeight1[Module1::N] = 34;
+      PrepareNextSlot(6);
       GetSums6();
       ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
       const QString a = Module1::Q[Module1::N], b = Module1::Q1[Module1::N];

@@ -1,9 +1,10 @@
 #pragma once
 // Shared fixture of the generator tests: a cleared worksheet, default options, the process-wide
-// random source; and a builder for scripted draws.
+// random source, the Add command's preparation of a slot; and a builder for scripted draws.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "generators/Redraw.h"
@@ -19,6 +20,22 @@ inline void ClearWorksheet() {
   Module1::A = Module1::B = Module1::C = 0;
   Module1::Flag = 0;
   Module1::Level = 0;
+}
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+// What the Add command does before it calls a topic's driver for a new sum, with two lines of
+// work space: the next slot with its topic, and the row height of a topic that does not measure
+// its questions (the word problems, topics 19 to 31, measure their own).
+inline void PrepareNextSlot(int topic) {
+  Module1::A = Module1::B = Module1::C = 0;
+  ++Module1::N;
+  Module1::QHeight2[Module1::N] = 48;
+  Module1::Topic[Module1::N] = topic;
+  if (topic >= 1 && topic <= 18) Module1::QHeight1[Module1::N] = topic == 6 ? 34 : 22;
 }
 
 class GeneratorTest : public ::testing::Test {

@@ -2,13 +2,7 @@
 // the measured row height, the redraw of a repeated question, 200 presses of every type, a
 // worksheet saved and reopened, and the raised squares in the preview and the key.
 
-#include <QStringList>
-#include <optional>
-#include <random>
-#include <set>
-
 #include "WordAreasFixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -18,59 +12,14 @@ namespace {
 
 using namespace generators;
 
-// Draws from a fixed pseudo-random stream; the first InRange call can be answered with a given
-// value instead (the driver's pick of a member), checked against the bounds the driver must use.
-class StreamSource : public platform::RandomSource {
- public:
-  StreamSource(unsigned seed, std::optional<std::array<int, 3>> first = std::nullopt)
-      : engine_(seed), first_(first) {}
-  double Unit() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
-  int InRange(int a, int b) override {
-    if (first_) {
-      const auto f = *first_;
-      first_.reset();
-      EXPECT_EQ(a, f[0]);
-      EXPECT_EQ(b, f[1]);
-      return f[2];
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(engine_);
-  }
-
- private:
-  std::mt19937 engine_;
-  std::optional<std::array<int, 3>> first_;
-};
-
-// The row height of a question as the preview wraps it, measured here on its own.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  QString measured = question;
-  measured.replace(QStringLiteral("^2"), QStringLiteral("  "));
-  platform::MeasureGraphics g;
-  g.TextFont = QStringLiteral("Times");
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(measured, canvasWidth - 106)) + 16;
-}
-
 TEST_F(WordAreasTest, EveryDrawOfTheDriverCallsItsMember) {
   for (const Member& m : Members()) {
     SCOPED_TRACE(m.name);
     ClearWorksheet();
     Module1::Level = m.level;
-    PrepareNextSum(m.topic);
-    {
-      StreamSource source(31, std::array<int, 3>{1, MemberCount(m.topic, m.level), m.draw});
-      platform::ScopedRandomSource scoped(&source);
-      Driver(m.topic)();
-    }
-    ASSERT_EQ(LastSumResult(), SumResult::Made);
-    Module1::N = 2;
-    {
-      StreamSource source(31);
-      platform::ScopedRandomSource scoped(&source);
-      m.make();
-    }
-    EXPECT_EQ(Module1::Q[1], Module1::Q[2]);
-    EXPECT_EQ(Module1::Ans1[1], Module1::Ans1[2]);
+    PrepareNextSlot(m.topic);
+    ASSERT_NO_FATAL_FAILURE(ExpectDriverCallsMember(Driver(m.topic), m.make,
+                                                    MemberCount(m.topic, m.level), m.draw, 31));
     EXPECT_EQ(Module1::QHeight1[1], ExpectedHeight(Module1::Q[1], 580));
   }
 }
@@ -81,14 +30,7 @@ TEST_F(WordAreasTest, TypesTheTopicLacksMakeNothing) {
     SCOPED_TRACE(row.level);
     ClearWorksheet();
     Module1::Level = row.level;
-    PrepareNextSum(row.topic);
-    Module1::Q[1] = "kept";
-    SetSumResult(SumResult::Made);
-    Driver(row.topic)();
-    EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-    EXPECT_EQ(Module1::Q[1], "kept");
-    EXPECT_TRUE(Module1::Ans1[1].isEmpty());
-    EXPECT_EQ(Module1::QHeight1[1], 0);
+    ExpectNoSumForMissingType(Driver(row.topic));
   }
 }
 
@@ -103,7 +45,7 @@ TEST_F(WordAreasTest, TheRowHeightIsTheWrappedQuestionPlus16) {
     ClearWorksheet();
     Options().Canvas1Width = width;
     Module1::Level = 3;
-    PrepareNextSum(23);
+    PrepareNextSlot(23);
     platform::ScriptedRandom source(LongAreaQuestion().Draws());
     platform::ScopedRandomSource scoped(&source);
     GetSums923();
@@ -115,14 +57,14 @@ TEST_F(WordAreasTest, TheRowHeightIsTheWrappedQuestionPlus16) {
 
 TEST_F(WordAreasTest, ARepeatIsDrawnAgainAndTheHeightIsTheAcceptedQuestions) {
   Module1::Level = 3;
-  PrepareNextSum(23);
+  PrepareNextSlot(23);
   {
     platform::ScriptedRandom source(LongAreaQuestion().Draws());
     platform::ScopedRandomSource scoped(&source);
     GetSums923();
   }
   const QString first = Module1::Q[1];
-  PrepareNextSum(23);
+  PrepareNextSlot(23);
   Script script = LongAreaQuestion();                                  // repeats sum 1 ...
   script.Then(Draws({{1, 4, 1}, {2, 26, 3}, {2, 20, 2}, {1, 5, 1}}));  // ... so a parallelogram
   platform::ScriptedRandom source(script.Draws());
@@ -145,14 +87,7 @@ TEST_F(WordAreasTest, TwoHundredPressesOfEveryTypeGiveTwoHundredDifferentProblem
       ClearWorksheet();
       platform::SeedRandom(9000 + 10 * topic + level);
       Module1::Level = level;
-      std::set<QString> questions;
-      for (int k = 0; k < 200; ++k) {
-        PrepareNextSum(topic);
-        Driver(topic)();
-        ASSERT_EQ(LastSumResult(), SumResult::Made) << "press " << k + 1;
-        questions.insert(Module1::Q[Module1::N]);
-      }
-      EXPECT_EQ(questions.size(), 200u);
+      ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(Driver(topic), topic));
     }
   }
 }
@@ -163,32 +98,18 @@ TEST_F(WordAreasTest, AWorksheetSavesAndReopensByteIdentical) {
     for (int level = 1; level <= Levels(topic); ++level) {
       Module1::Level = level;
       for (int k = 0; k < 4; ++k) {
-        PrepareNextSum(topic);
+        PrepareNextSlot(topic);
         Driver(topic)();
         ASSERT_EQ(LastSumResult(), SumResult::Made);
       }
     }
   }
-  const int count = Module1::N;
-  std::vector<QStringList> before;
-  for (int i = 1; i <= count; ++i)
-    before.push_back({Module1::Q[i], Module1::Ans1[i], QString::number(Module1::QHeight1[i])});
-  const QByteArray saved = Module1::EncodeDocument();
-  Module1::ClearAllSums();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  Module1::ApplyDocumentSums(read.contents);
-  ASSERT_EQ(Module1::N, count);
-  for (int i = 1; i <= count; ++i)
-    EXPECT_EQ((QStringList{Module1::Q[i], Module1::Ans1[i], QString::number(Module1::QHeight1[i])}),
-              before[i - 1])
-        << "sum " << i;
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(WordAreasTest, ThePreviewAndTheKeyRaiseTheSquares) {
   Module1::Level = 1;
-  PrepareNextSum(23);
+  PrepareNextSlot(23);
   {
     // Rectangle 30 mm by 17 mm, phrasing 3: the area is stated in mm^2.
     platform::ScriptedRandom source(Draws({{1, 5, 5}, {1, 15, 3}, {5, 26, 17}, {1, 4, 3}}).Draws());
@@ -198,7 +119,7 @@ TEST_F(WordAreasTest, ThePreviewAndTheKeyRaiseTheSquares) {
   ASSERT_EQ(Module1::Q[1],
             "The area of a rectangle is 510 mm^2. Find its length if its breadth is 17 mm.");
   Module1::Level = 5;
-  PrepareNextSum(23);
+  PrepareNextSlot(23);
   {
     platform::ScriptedRandom source(Draws({{1, 10, 8}, {7, 42, 7}, {1, 4, 2}}).Draws());
     platform::ScopedRandomSource scoped(&source);

@@ -252,7 +252,7 @@ Parts SquareArea(const Problem& p) {
   Require(p.m.size() == 1, "one measure");
   const Measure& g = p.At(0);
   if (IsArea(g.unit)) {
-    const auto side = ExactSqrt(g.value);
+    const auto side = exact::ExactRoot(g.value, 2);
     Require(side.has_value(), "a square area");
     return {{*side, LengthUnit(g.unit)}};
   }
@@ -367,7 +367,7 @@ Parts RightTriangleArea(const Problem& p) {
       l0 = *area * 2 / *l1;
     else {
       Require(equalLegs, "equal legs");
-      const auto leg = ExactSqrt(*area * 2);
+      const auto leg = exact::ExactRoot(*area * 2, 2);
       Require(leg.has_value(), "a whole leg");
       l0 = l1 = leg;
     }
@@ -671,7 +671,7 @@ Parts SquareBoth(const Problem& p) {
   Require(LengthUnit(g.unit) == kCm, "centimetres");
   std::optional<Exact> side;
   if (IsArea(g.unit))
-    side = ExactSqrt(g.value);
+    side = exact::ExactRoot(g.value, 2);
   else if (p.Closest(0, {"perimeter", "side"}) == "perimeter")
     side = g.value / 4;
   else

@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Exact.h"
+#include "generators/support/Rational.h"
 
 namespace wordareas_test {
+
+using Exact = exact::Rational;
+using exact::Floor;
+using exact::Rounded;
+using exact::RoundedSqrt;
 
 struct Separators {
   QString decimal = ".", group = ",";

@@ -4,7 +4,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "Exact.h"
 #include "WordAreasFixture.h"
 
 namespace wordareas_test {

@@ -4,11 +4,10 @@
 // its phrasings; scripted draws written as the members make them.
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 #include "Reading.h"
-#include "generators/support/GeneratorTest.h"
+#include "generators/support/WordProblemTest.h"
 #include "generators/wordareas/WordAreas.h"
 #include "platform/Numbers.h"
 
@@ -87,35 +86,10 @@ inline int MemberCount(int topic, int level) {
 // The types of sum of each topic.
 inline int Levels(int topic) { return topic == 22 ? 4 : 5; }
 
-// Scripted InRange draws, each given as {low, high, value}.
-inline Script Draws(std::initializer_list<std::array<int, 3>> draws) {
-  Script s;
-  for (const auto& d : draws) s.Range(d[0], d[1], d[2]);
-  return s;
-}
-
-class WordAreasTest : public GeneratorTest {
+class WordAreasTest : public WordProblemTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    UseSeparators(Separators{});
-  }
-  void TearDown() override {
-    platform::ResetNumberSeparators();
-    Module1::DecPt = ".";
-    GeneratorTest::TearDown();
-  }
-  static void UseSeparators(const Separators& seps) {
-    platform::SetNumberSeparators(seps.decimal, seps.group);
-    Module1::DecPt = seps.decimal;
-  }
-  // What the Add command does before it calls the driver for a new sum.
-  static void PrepareNextSum(int topic) {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::QHeight2[Module1::N] = 48;
-    Module1::Topic[Module1::N] = topic;
-  }
+  using WordProblemTest::UseSeparators;
+  static void UseSeparators(const Separators& seps) { UseSeparators(seps.decimal, seps.group); }
   static void (*Driver(int topic))() {
     return topic == 22 ? generators::GetSums922 : generators::GetSums923;
   }

@@ -544,19 +544,8 @@ class WorkedExample : public WordAreasTest, public ::testing::WithParamInterface
 
 TEST_P(WorkedExample, WritesTheQuestionAndTheAnswer) {
   const Example& e = GetParam();
-  if (e.comma) UseSeparators(Separators{",", "."});
-  Script script;
-  for (const auto& d : e.draws) script.Range(d[0], d[1], d[2]);
-  platform::ScriptedRandom source(script.Draws());
-  platform::ScopedRandomSource scoped(&source);
-  Module1::N = 3;
-  e.make();
-  EXPECT_EQ(Module1::Q[3], QString::fromUtf8(e.question));
-  EXPECT_EQ(Module1::Ans1[3], QString::fromUtf8(e.answer));
-  EXPECT_EQ(source.Remaining(), 0u) << "every scripted draw is made";
-  // A member writes its own slot and nothing else.
-  EXPECT_TRUE(Module1::Q[2].isEmpty() && Module1::Q[4].isEmpty());
-  EXPECT_EQ(Module1::QHeight1[3], 0);
+  if (e.comma) UseSeparators(",", ".");
+  ExpectWorkedExample(e.make, Draws(e.draws), e.question, e.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WorkedExample, ::testing::ValuesIn(Examples()),

@@ -2,11 +2,7 @@
 // from the type's draw on, no sum for a type it does not have, the measured row height, 200
 // different problems per press of each type, and a worksheet that saves and reopens unchanged.
 
-#include <QSet>
-#include <random>
-
 #include "WordProblemFixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -16,41 +12,7 @@ namespace {
 using namespace generators;
 using namespace wordeq_test;
 
-// Draws from a seeded generator, after answering the driver's draw over the count members of a
-// type with a given value when there is one; so a driver's press and a member called directly
-// make the same problem from the same seed.
-class SeededDraws : public platform::RandomSource {
- public:
-  explicit SeededDraws(unsigned seed, int count = 0, int first = 0)
-      : count_(count), first_(first), gen_(seed) {}
-  double Unit() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
-  int InRange(int a, int b) override {
-    if (count_ > 0) {
-      EXPECT_EQ(a, 1);
-      EXPECT_EQ(b, count_) << "the driver draws over the members of the type";
-      count_ = 0;
-      return first_;
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
-  }
-
- private:
-  int count_, first_;
-  std::mt19937 gen_;
-};
-
-// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
-// canvas width less 106, each "^2" and "^3" as two blanks, plus 16.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  QString text = question;
-  text.replace("^2", "  ").replace("^3", "  ");
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(text, canvasWidth - 106)) + 16;
-}
-
-class WordProblemDriver : public WordProblemTest {};
+class WordProblemDriver : public WordEquationsTest {};
 
 TEST_F(WordProblemDriver, EachDrawOfEachTypeCallsItsMember) {
   for (const Member& m : Members()) {
@@ -58,22 +20,8 @@ TEST_F(WordProblemDriver, EachDrawOfEachTypeCallsItsMember) {
     for (unsigned seed : {11u, 12u, 13u}) {
       ClearWorksheet();
       Module1::Level = m.level;
-      Module1::N = 1;
-      {
-        SeededDraws source(seed, MemberCount(m.level), m.draw);
-        platform::ScopedRandomSource guard(&source);
-        GetSums919();
-      }
-      ASSERT_EQ(LastSumResult(), SumResult::Made);
-      const QString q = Module1::Q[1], a = Module1::Ans1[1];
-      {
-        SeededDraws source(seed);
-        platform::ScopedRandomSource guard(&source);
-        Module1::N = 2;
-        m.make();
-      }
-      EXPECT_EQ(q, Module1::Q[2]);
-      EXPECT_EQ(a, Module1::Ans1[2]);
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectDriverCallsMember(GetSums919, m.make, MemberCount(m.level), m.draw, seed));
     }
   }
 }
@@ -85,21 +33,14 @@ TEST_F(WordProblemDriver, ARepeatIsDrawnAgainFromTheTypesDraw) {
   Module1::Topic[1] = 7;
   Module1::N = 2;
   Module1::Level = 3;
-  platform::ScriptedRandom source(Draws({{1, 15, 7},
-                                         {1, 2, 1},
-                                         {1, 11, 1},  // the repeat
-                                         {1, 15, 1},
-                                         {2, 12, 2},
-                                         {1, 3, 1}})
-                                      .Draws());
-  platform::ScopedRandomSource guard(&source);
-  GetSums919();
-  EXPECT_EQ(source.Remaining(), 0u);
-  EXPECT_EQ(LastSumResult(), SumResult::Made);
-  EXPECT_EQ(Module1::Flag, 0);
-  EXPECT_EQ(Module1::Q[2], "A number and its square is 6. Find the number.");
-  EXPECT_EQ(Module1::Ans1[2], "2 or -3");
-  EXPECT_EQ(Module1::QHeight1[2], ExpectedHeight(Module1::Q[2], 580));
+  ExpectDriverMakes(GetSums919,
+                    Draws({{1, 15, 7},
+                           {1, 2, 1},
+                           {1, 11, 1},  // the repeat
+                           {1, 15, 1},
+                           {2, 12, 2},
+                           {1, 3, 1}}),
+                    "A number and its square is 6. Find the number.", "2 or -3");
 }
 
 TEST_F(WordProblemDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
@@ -107,17 +48,7 @@ TEST_F(WordProblemDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
     SCOPED_TRACE(level);
     ClearWorksheet();
     Module1::Level = level;
-    Module1::N = 1;
-    Module1::Q[1] = Module1::Ans1[1] = "kept";
-    Module1::QHeight1[1] = 5;
-    SetSumResult(SumResult::Made);
-    platform::ScriptedRandom source({});  // no draw at all
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(GetSums919());
-    EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-    EXPECT_EQ(Module1::Q[1], "kept");
-    EXPECT_EQ(Module1::Ans1[1], "kept");
-    EXPECT_EQ(Module1::QHeight1[1], 5);
+    ExpectNoSumForMissingType(GetSums919);
   }
 }
 
@@ -154,21 +85,7 @@ TEST_F(WordProblemDriver, TwoHundredPressesGiveTwoHundredDifferentProblems) {
     ClearWorksheet();
     platform::SeedRandom(4242 + level);
     Module1::Level = level;
-    QSet<QString> questions;
-    while (Module1::N < Module1::kMaxSums) {
-      PrepareNextSum();
-      GetSums919();
-      ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
-      const int n = Module1::N;
-      ASSERT_FALSE(Module1::Ans1[n].isEmpty());
-      ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
-      questions.insert(Module1::Q[n]);
-    }
-    EXPECT_EQ(questions.size(), Module1::kMaxSums);
-    for (int i = 1; i <= Module1::kMaxSums; ++i) {
-      ASSERT_EQ(Module1::Topic[i], 19) << "the driver leaves the layout code alone";
-      ASSERT_EQ(Module1::QHeight2[i], 48);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(GetSums919, kTopic));
   }
 }
 
@@ -183,26 +100,15 @@ TEST_F(WordProblemDriver, AWorksheetOfLongProblemsSavesAndReopensUnchanged) {
   int longest = 0;
   while (Module1::N < Module1::kMaxSums) {
     Module1::Level = 1 + Module1::N % 3;
-    PrepareNextSum();
+    PrepareNextSlot(kTopic);
     GetSums919();
     ASSERT_EQ(LastSumResult(), SumResult::Made);
     longest = std::max(longest, int(Module1::Q[Module1::N].toUtf8().size()));
   }
   EXPECT_GT(longest, 190);
 
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  QStringList before;
-  for (int i = 1; i <= 200; ++i) before << Module1::Q[i] + "|" + Module1::Ans1[i];
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   ASSERT_EQ(Module1::N, 200);
-  for (int i = 1; i <= 200; ++i) {
-    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i], before[i - 1]) << "sum " << i;
-    ASSERT_EQ(Module1::QHeight1[i], ExpectedHeight(Module1::Q[i], 580)) << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(WordProblemDriver, ThePreviewDrawsTheQuestionWithARaisedSquareAndTheAnswerAsWritten) {
@@ -220,10 +126,7 @@ TEST_F(WordProblemDriver, ThePreviewDrawsTheQuestionWithARaisedSquareAndTheAnswe
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->text.contains('^'));
   EXPECT_TRUE(text->text.contains("6 cm  . Find"));
-  bool raisedTwo = false;
-  for (const auto& call : g.Strings())
-    if (call.text == "2" && call.size == 10) raisedTwo = true;
-  EXPECT_TRUE(raisedTwo) << "the square is drawn raised";
+  EXPECT_TRUE(DrewRaised(g, "2")) << "the square is drawn raised";
 
   g.Clear();
   render::DrawAnswer(g, 1, 0, 20, true);

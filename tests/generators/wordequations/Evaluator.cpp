@@ -24,19 +24,7 @@ std::vector<Rat> Sorted(std::vector<Rat> v) {
 }
 
 // Exact square root of a non-negative rational, when it is rational.
-std::optional<Rat> Sqrt(const Rat& v) {
-  const auto root = [](long long x) -> std::optional<long long> {
-    if (x < 0) return std::nullopt;
-    long long r = std::llround(std::sqrt(double(x)));
-    while (r * r > x) --r;
-    while ((r + 1) * (r + 1) <= x) ++r;
-    if (r * r != x) return std::nullopt;
-    return r;
-  };
-  const auto n = root(v.num()), d = root(v.den());
-  if (!n || !d) return std::nullopt;
-  return Rat(*n, *d);
-}
+std::optional<Rat> Sqrt(const Rat& v) { return exact::ExactRoot(v, 2); }
 
 // The rational roots of a x² + b x + c = 0 (a not 0), smaller first, one for a double root.
 std::vector<Rat> Roots(Rat a, Rat b, Rat c) {
@@ -657,9 +645,11 @@ QString CheckProblem(const QString& member, const QString& question, const QStri
   if (name == "Sm07CostOfFruits") name = "Sm06CostOfItems";  // the same two purchases
   const auto it = Checkers().find(name);
   if (it == Checkers().end()) return "no evaluator for " + member;
-  Rat::divisionByZero = false;
-  it->second(p);
-  if (Rat::divisionByZero) p.Fail("the question's numbers lead to a division by zero");
+  try {
+    it->second(p);
+  } catch (const std::domain_error&) {
+    p.Fail("the question's numbers lead to a division by zero");
+  }
   return p.fault;
 }
 

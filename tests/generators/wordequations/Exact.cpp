@@ -8,29 +8,6 @@
 
 namespace wordeq_test {
 
-bool Rat::divisionByZero = false;
-
-Rat::Rat(long long n, long long d) {
-  if (d == 0) {
-    divisionByZero = true;
-    n = 0, d = 1;
-  }
-  if (d < 0) n = -n, d = -d;
-  const long long g = std::gcd(std::llabs(n), d);
-  n_ = g ? n / g : 0;
-  d_ = g ? d / g : 1;
-}
-
-Rat Rat::operator+(const Rat& o) const { return Rat(n_ * o.d_ + o.n_ * d_, d_ * o.d_); }
-Rat Rat::operator-(const Rat& o) const { return Rat(n_ * o.d_ - o.n_ * d_, d_ * o.d_); }
-Rat Rat::operator*(const Rat& o) const { return Rat(n_ * o.n_, d_ * o.d_); }
-Rat Rat::operator/(const Rat& o) const { return Rat(n_ * o.d_, d_ * o.n_); }
-bool Rat::operator<(const Rat& o) const { return n_ * o.d_ < o.n_ * d_; }
-
-QString Rat::Text() const {
-  return d_ == 1 ? QString::number(n_) : QString::number(n_) + "/" + QString::number(d_);
-}
-
 std::vector<Rat> Numbers(const QString& text) {
   const QString point = platform::DecimalSeparator(), group = platform::GroupSeparator();
   const auto digit = [&](qsizetype i) { return i < text.size() && text[i].isDigit(); };

@@ -1,36 +1,16 @@
 #pragma once
-// Exact arithmetic for checking word problems: a small fraction type, the numbers a text states
-// (read with the separators in force), and the fraction words the questions use.
+// Reading word problems back for checking, in exact fractions: the numbers a text states (read
+// with the separators in force), and the fraction words the questions use.
 
 #include <QString>
 #include <optional>
 #include <vector>
 
+#include "generators/support/Rational.h"
+
 namespace wordeq_test {
 
-class Rat {
- public:
-  Rat(long long n = 0, long long d = 1);
-  long long num() const { return n_; }
-  long long den() const { return d_; }
-  bool IsWhole() const { return d_ == 1; }
-  Rat operator+(const Rat& o) const;
-  Rat operator-(const Rat& o) const;
-  Rat operator*(const Rat& o) const;
-  Rat operator/(const Rat& o) const;  // a zero divisor gives 0/1 and sets the error flag
-  Rat operator-() const { return Rat(-n_, d_); }
-  bool operator==(const Rat& o) const { return n_ == o.n_ && d_ == o.d_; }
-  bool operator<(const Rat& o) const;
-  bool operator>(const Rat& o) const { return o < *this; }
-  bool operator<=(const Rat& o) const { return !(o < *this); }
-  bool operator>=(const Rat& o) const { return !(*this < o); }
-  QString Text() const;  // "7/2", "-3"
-
-  static bool divisionByZero;
-
- private:
-  long long n_, d_;
-};
+using Rat = exact::Rational;
 
 // Every number the text states, in reading order: digits with the group separator between groups
 // of three and the decimal separator before decimals; a "-" directly before the digits is a sign

@@ -73,7 +73,7 @@ QString TextFault(const Member& m, const QString& q, const QString& a) {
   return QString();
 }
 
-class WordProblemInvariants : public WordProblemTest {
+class WordProblemInvariants : public WordEquationsTest {
  protected:
   // Runs every member (or those kept) over seeds, checking answer and texts; returns how many
   // problems were checked.

@@ -8,7 +8,7 @@ namespace {
 using namespace generators;
 using namespace wordeq_test;
 
-class MoneyTexts : public WordProblemTest {};
+class MoneyTexts : public WordEquationsTest {};
 
 TEST_F(MoneyTexts, SymbolThenAmount) {
   struct Row {

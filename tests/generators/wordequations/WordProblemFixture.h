@@ -4,10 +4,9 @@
 // scripted draws written as the members make them.
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
-#include "generators/support/GeneratorTest.h"
+#include "generators/support/WordProblemTest.h"
 #include "generators/wordequations/WordEquations.h"
 #include "platform/Numbers.h"
 
@@ -88,37 +87,10 @@ inline const std::vector<Member>& Members() {
 // The number of members of a type of sum.
 inline int MemberCount(int level) { return level == 1 ? 22 : level == 2 ? 20 : 15; }
 
-// Scripted InRange draws, each given as {low, high, value}.
-inline Script Draws(std::initializer_list<std::array<int, 3>> draws) {
-  Script s;
-  for (const auto& d : draws) s.Range(d[0], d[1], d[2]);
-  return s;
-}
-
-class WordProblemTest : public GeneratorTest {
+// A worksheet whose problems write money with the symbol "$".
+class WordEquationsTest : public MoneyWordProblemTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    UseSeparators(".", ",");
-    Module1::CurrSymbol = "$";
-  }
-  void TearDown() override {
-    platform::ResetNumberSeparators();
-    Module1::DecPt = ".";
-    Module1::CurrSymbol.clear();
-    GeneratorTest::TearDown();
-  }
-  static void UseSeparators(const QString& decimal, const QString& group) {
-    platform::SetNumberSeparators(decimal, group);
-    Module1::DecPt = decimal;
-  }
-  // What the Add command does before it calls the driver for a new sum.
-  static void PrepareNextSum() {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::QHeight2[Module1::N] = 48;
-    Module1::Topic[Module1::N] = 19;
-  }
+  static constexpr int kTopic = 19;
 };
 
 }  // namespace wordeq_test

@@ -9,13 +9,7 @@ namespace {
 using namespace generators;
 using namespace wordeq_test;
 
-struct Example {
-  const char* name;
-  void (*make)();
-  Script draws;
-  const char* question;
-  const char* answer;
-};
+using Example = WorkedExample;
 
 const std::vector<Example>& Examples() {
   static const std::vector<Example> examples = {
@@ -687,21 +681,12 @@ const std::vector<Example>& Examples() {
   return examples;
 }
 
-class WorkedExamples : public WordProblemTest {};
+class WorkedExamples : public WordEquationsTest {};
 
 TEST_F(WorkedExamples, ScriptedDrawsGiveTheExampleTexts) {
-  Module1::N = 7;  // any slot: a member writes slot N only
   for (const Example& ex : Examples()) {
     SCOPED_TRACE(ex.name);
-    platform::ScriptedRandom source(ex.draws.Draws());
-    platform::ScopedRandomSource guard(&source);
-    Module1::Q[7] = Module1::Ans1[7] = "stale";
-    ASSERT_NO_THROW(ex.make());
-    EXPECT_EQ(source.Remaining(), 0u) << "draws left over";
-    EXPECT_EQ(Module1::Q[7], QString::fromUtf8(ex.question));
-    EXPECT_EQ(Module1::Ans1[7], QString::fromUtf8(ex.answer));
-    EXPECT_TRUE(Module1::Q[6].isEmpty() && Module1::Q[8].isEmpty());
-    EXPECT_EQ(Module1::QHeight1[7], 0) << "a member measures nothing";
+    ExpectWorkedExample(ex);
   }
 }
 
@@ -745,16 +730,11 @@ TEST_F(WorkedExamples, MoneyTakesTheSymbolAsTypedOrNone) {
        "of each fruit?",
        "Apple $0,50, Orange $1"},
   };
-  Module1::N = 3;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Module1::CurrSymbol = QString::fromUtf8(row.symbol);
     if (QString(row.name).startsWith("comma")) UseSeparators(",", ".");
-    platform::ScriptedRandom source(row.draws.Draws());
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(row.make());
-    EXPECT_EQ(Module1::Q[3], QString::fromUtf8(row.question));
-    EXPECT_EQ(Module1::Ans1[3], QString::fromUtf8(row.answer));
+    ExpectWorkedExample(row.make, row.draws, row.question, row.answer);
   }
 }
 

@@ -3,11 +3,7 @@
 // different problems per press of each type, a worksheet of long hire purchase problems that saves
 // and reopens byte for byte, and what the preview and the answer key draw.
 
-#include <QSet>
-#include <random>
-
 #include "WordPercentFixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -17,43 +13,6 @@ namespace {
 using namespace generators;
 using namespace wordpercent_test;
 
-// Draws from a seeded generator, after answering the driver's draw over the count members of a
-// type with a given value when there is one; so a driver's press and a member called directly
-// make the same problem from the same seed.
-class SeededDraws : public platform::RandomSource {
- public:
-  explicit SeededDraws(unsigned seed, int count = 0, int first = 0)
-      : count_(count), first_(first), gen_(seed) {}
-  double Unit() override {
-    ADD_FAILURE() << "the percentage problems draw with InRange only";
-    return 0;
-  }
-  int InRange(int a, int b) override {
-    if (count_ > 0) {
-      EXPECT_EQ(a, 1);
-      EXPECT_EQ(b, count_) << "the driver draws over the members of the type";
-      count_ = 0;
-      return first_;
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
-  }
-
- private:
-  int count_, first_;
-  std::mt19937 gen_;
-};
-
-// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
-// canvas width less 106, each "^2" and "^3" as two blanks, plus 16.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  QString text = question;
-  text.replace("^2", "  ").replace("^3", "  ");
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(text, canvasWidth - 106)) + 16;
-}
-
 class PercentDriver : public WordPercentTest {};
 
 TEST_F(PercentDriver, EachDrawOfEachTypeCallsItsMember) {
@@ -62,22 +21,8 @@ TEST_F(PercentDriver, EachDrawOfEachTypeCallsItsMember) {
     for (unsigned seed : {11u, 12u, 13u}) {
       ClearWorksheet();
       Module1::Level = m.level;
-      Module1::N = 1;
-      {
-        SeededDraws source(seed, MemberCount(m.level), m.draw);
-        platform::ScopedRandomSource guard(&source);
-        GetSums921();
-      }
-      ASSERT_EQ(LastSumResult(), SumResult::Made);
-      const QString q = Module1::Q[1], a = Module1::Ans1[1];
-      {
-        SeededDraws source(seed);
-        platform::ScopedRandomSource guard(&source);
-        Module1::N = 2;
-        m.make();
-      }
-      EXPECT_EQ(q, Module1::Q[2]);
-      EXPECT_EQ(a, Module1::Ans1[2]);
+      ASSERT_NO_FATAL_FAILURE(ExpectDriverCallsMember(GetSums921, m.make, MemberCount(m.level),
+                                                      m.draw, seed, SeededDraws::Units::Refused));
     }
   }
 }
@@ -91,25 +36,19 @@ TEST_F(PercentDriver, ARepeatIsDrawnAgainFromTheTypesDraw) {
   Module1::Topic[1] = 17;
   Module1::N = 2;
   Module1::Level = 2;
-  platform::ScriptedRandom source(Draws({{1, 4, 3},
-                                         {5, 80, 6},
-                                         {1, 6, 1},
-                                         {1, 5, 5},  // the repeat
-                                         {1, 4, 1},
-                                         {20, 200, 21},
-                                         {5, 20, 5},
-                                         {1, 5, 1}})
-                                      .Draws());
-  platform::ScopedRandomSource guard(&source);
-  GetSums921();
-  EXPECT_EQ(source.Remaining(), 0u);
-  EXPECT_EQ(LastSumResult(), SumResult::Made);
-  EXPECT_EQ(Module1::Flag, 0);
-  EXPECT_EQ(Module1::Q[2],
-            "A salesman is paid a commission of $10.50 for a TV set sold for $210. Express his "
-            "commission as a percentage of the sale price.");
-  EXPECT_EQ(Module1::Ans1[2], "5%");
-  EXPECT_EQ(Module1::QHeight1[2], ExpectedHeight(Module1::Q[2], 580));
+  ExpectDriverMakes(
+      GetSums921,
+      Draws({{1, 4, 3},
+             {5, 80, 6},
+             {1, 6, 1},
+             {1, 5, 5},  // the repeat
+             {1, 4, 1},
+             {20, 200, 21},
+             {5, 20, 5},
+             {1, 5, 1}}),
+      "A salesman is paid a commission of $10.50 for a TV set sold for $210. Express his "
+      "commission as a percentage of the sale price.",
+      "5%");
 }
 
 TEST_F(PercentDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
@@ -117,17 +56,7 @@ TEST_F(PercentDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
     SCOPED_TRACE(level);
     ClearWorksheet();
     Module1::Level = level;
-    Module1::N = 1;
-    Module1::Q[1] = Module1::Ans1[1] = "kept";
-    Module1::QHeight1[1] = 5;
-    SetSumResult(SumResult::Made);
-    platform::ScriptedRandom source({});  // no draw at all
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(GetSums921());
-    EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-    EXPECT_EQ(Module1::Q[1], "kept");
-    EXPECT_EQ(Module1::Ans1[1], "kept");
-    EXPECT_EQ(Module1::QHeight1[1], 5);
+    ExpectNoSumForMissingType(GetSums921);
   }
 }
 
@@ -162,21 +91,7 @@ TEST_F(PercentDriver, TwoHundredPressesGiveTwoHundredDifferentProblems) {
     ClearWorksheet();
     platform::SeedRandom(4242 + level);
     Module1::Level = level;
-    QSet<QString> questions;
-    while (Module1::N < Module1::kMaxSums) {
-      PrepareNextSum();
-      GetSums921();
-      ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
-      const int n = Module1::N;
-      ASSERT_FALSE(Module1::Ans1[n].isEmpty());
-      ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
-      questions.insert(Module1::Q[n]);
-    }
-    EXPECT_EQ(questions.size(), Module1::kMaxSums);
-    for (int i = 1; i <= Module1::kMaxSums; ++i) {
-      ASSERT_EQ(Module1::Topic[i], 21) << "the driver leaves the layout code alone";
-      ASSERT_EQ(Module1::QHeight2[i], 48);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(GetSums921, kTopic));
   }
 }
 
@@ -190,7 +105,7 @@ TEST_F(PercentDriver, AWorksheetOfHirePurchaseProblemsSavesAndReopensByteIdentic
   platform::SeedRandom(77);
   int longest = 0, longTexts = 0;
   while (Module1::N < Module1::kMaxSums) {
-    PrepareNextSum();
+    PrepareNextSlot(kTopic);
     GetSums921();
     ASSERT_EQ(LastSumResult(), SumResult::Made);
     const int bytes = int(Module1::Q[Module1::N].toUtf8().size());
@@ -200,19 +115,8 @@ TEST_F(PercentDriver, AWorksheetOfHirePurchaseProblemsSavesAndReopensByteIdentic
   EXPECT_GT(longest, 330);
   EXPECT_GT(longTexts, 100);
 
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  QStringList before;
-  for (int i = 1; i <= 200; ++i) before << Module1::Q[i] + "|" + Module1::Ans1[i];
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   ASSERT_EQ(Module1::N, 200);
-  for (int i = 1; i <= 200; ++i) {
-    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i], before[i - 1]) << "sum " << i;
-    ASSERT_EQ(Module1::QHeight1[i], ExpectedHeight(Module1::Q[i], 580)) << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(PercentDriver, ThePreviewWrapsTheQuestionInTheMeasuredHeightAndTheKeyShowsTheAnswer) {

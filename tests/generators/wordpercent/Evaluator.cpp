@@ -482,9 +482,11 @@ Worked Solve(const QString& member, const QString& question, const QString& curr
         QString("%1 numbers where the phrasing states %2").arg(numbers.size()).arg(found->count);
     return w;
   }
-  Rat::divisionByZero = false;
-  w.answer = found->solve(numbers);
-  if (Rat::divisionByZero) w.error = "a division by zero";
+  try {
+    w.answer = found->solve(numbers);
+  } catch (const std::domain_error&) {
+    w.error = "a division by zero";
+  }
   return w;
 }
 

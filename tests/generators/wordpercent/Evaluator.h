@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <vector>
 
-#include "Exact.h"
+#include "generators/support/Rational.h"
 
 namespace wordpercent_test {
+
+using Rat = exact::Rational;
 
 enum class Kind { Money, Percent, Period, Plain };
 

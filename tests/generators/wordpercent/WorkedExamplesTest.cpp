@@ -22,17 +22,7 @@ class WorkedExample : public WordPercentTest, public ::testing::WithParamInterfa
 TEST_P(WorkedExample, GivesItsQuestionAndAnswer) {
   const Example& e = GetParam();
   if (QString(e.decimal) == ",") UseSeparators(",", ".");
-  Module1::N = 3;
-  platform::ScriptedRandom source(e.draws.Draws());
-  {
-    platform::ScopedRandomSource guard(&source);
-    e.make();
-  }
-  EXPECT_EQ(source.Remaining(), 0u) << "draws left over";
-  EXPECT_EQ(Module1::Q[3], QString::fromUtf8(e.question));
-  EXPECT_EQ(Module1::Ans1[3], QString::fromUtf8(e.answer));
-  EXPECT_TRUE(Module1::Q[2].isEmpty() && Module1::Q[4].isEmpty()) << "only slot N is written";
-  EXPECT_EQ(Module1::QHeight1[3], 0) << "the member measures nothing";
+  ExpectWorkedExample(e.make, e.draws, e.question, e.answer);
 }
 
 const Example kExamples[] = {

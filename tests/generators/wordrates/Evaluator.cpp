@@ -33,7 +33,7 @@ bool Coprime(std::vector<Rat> terms) {
   long long g = 0;
   for (const Rat& t : terms) {
     if (!t.IsWhole()) return false;
-    g = std::gcd(g, t.num());
+    g = std::gcd(g, t.Num());
   }
   return g == 1;
 }

@@ -7,39 +7,6 @@
 
 namespace wordrates_test {
 
-namespace {
-
-long long G(long long a, long long b) { return std::gcd(a < 0 ? -a : a, b < 0 ? -b : b); }
-
-}  // namespace
-
-Rat::Rat(long long n, long long d) : n_(n), d_(d) {
-  if (d_ == 0) {
-    n_ = 0;
-    d_ = 1;
-    return;
-  }
-  if (d_ < 0) {
-    n_ = -n_;
-    d_ = -d_;
-  }
-  const long long g = G(n_, d_);
-  if (g > 1) {
-    n_ /= g;
-    d_ /= g;
-  }
-}
-
-Rat Rat::operator+(const Rat& o) const { return Rat(n_ * o.d_ + o.n_ * d_, d_ * o.d_); }
-Rat Rat::operator-(const Rat& o) const { return Rat(n_ * o.d_ - o.n_ * d_, d_ * o.d_); }
-Rat Rat::operator*(const Rat& o) const { return Rat(n_ * o.n_, d_ * o.d_); }
-Rat Rat::operator/(const Rat& o) const { return Rat(n_ * o.d_, d_ * o.n_); }
-bool Rat::operator<(const Rat& o) const { return n_ * o.d_ < o.n_ * d_; }
-
-QString Rat::Text() const {
-  return d_ == 1 ? QString::number(n_) : QString::number(n_) + "/" + QString::number(d_);
-}
-
 Parsed Parse(const QString& text, bool countWord) {
   static const std::array<const char*, 11> kWords = {
       "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
@@ -104,11 +71,11 @@ Parsed Parse(const QString& text, bool countWord) {
 
 std::vector<Rat> Lowest(const std::vector<Rat>& values) {
   long long l = 1;
-  for (const Rat& v : values) l = std::lcm(l, v.den());
+  for (const Rat& v : values) l = std::lcm(l, v.Den());
   std::vector<long long> whole;
   long long g = 0;
   for (const Rat& v : values) {
-    whole.push_back(v.num() * (l / v.den()));
+    whole.push_back(v.Num() * (l / v.Den()));
     g = std::gcd(g, whole.back());
   }
   std::vector<Rat> out;

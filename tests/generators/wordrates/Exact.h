@@ -1,33 +1,16 @@
 #pragma once
-// Reading a word problem back for checking: exact fractions, and a text split into its numbers
+// Reading a word problem back for checking: a text split into its numbers, as exact fractions,
 // and its skeleton (the text with every number replaced by "#").
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "generators/support/Rational.h"
+
 namespace wordrates_test {
 
-class Rat {
- public:
-  Rat(long long n = 0, long long d = 1);
-  long long num() const { return n_; }
-  long long den() const { return d_; }
-  bool IsWhole() const { return d_ == 1; }
-  Rat operator+(const Rat& o) const;
-  Rat operator-(const Rat& o) const;
-  Rat operator*(const Rat& o) const;
-  Rat operator/(const Rat& o) const;  // a zero divisor gives 0
-  bool operator==(const Rat& o) const { return n_ == o.n_ && d_ == o.d_; }
-  bool operator!=(const Rat& o) const { return !(*this == o); }
-  bool operator<(const Rat& o) const;
-  bool operator>(const Rat& o) const { return o < *this; }
-  bool operator<=(const Rat& o) const { return !(o < *this); }
-  QString Text() const;  // "7/2", "3"
-
- private:
-  long long n_, d_;
-};
+using Rat = exact::Rational;
 
 // A text read back. Numbers are digits, with the system group separator between groups of three
 // and a decimal part after the system decimal separator or "." (Str always writes "."), also

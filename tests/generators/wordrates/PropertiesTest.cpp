@@ -26,8 +26,8 @@ class WordRatesProperties : public WordRatesTest {
 };
 
 // Values as halves and hundredths, to compare with the values the draws give.
-long long Halves(const Rat& v) { return (v * 2).num(); }
-long long Cents(const Rat& v) { return (v * 100).num(); }
+long long Halves(const Rat& v) { return (v * 2).Num(); }
+long long Cents(const Rat& v) { return (v * 100).Num(); }
 
 TEST_F(WordRatesProperties, CurrentSpeedsWhoseKmhValueCarriesBinaryErrorNeverOccur) {
   // The draws j (speed j/2 m/s) that s / 1000 * 60 * 60 leaves with a hundredfold that is not
@@ -106,7 +106,7 @@ TEST_F(WordRatesProperties, ArticlesArePricedInFivesAndPaidInWholeMultiplesOf5) 
 TEST_F(WordRatesProperties, TemperatureRisesPerHourHaveAtMostTwoDecimals) {
   std::set<std::pair<long long, long long>> pairs;  // hours, rise
   ForEach("RateTempRise", 2000, [&](P q, P) {
-    const long long rise = q.n[0].num(), start = q.n[1].num(), hours = (q.n[3] - q.n[1]).num();
+    const long long rise = q.n[0].Num(), start = q.n[1].Num(), hours = (q.n[3] - q.n[1]).Num();
     if (start >= 9) {
       ASSERT_LE(hours, 4);
     }
@@ -123,7 +123,7 @@ TEST_F(WordRatesProperties, TemperatureRisesPerHourHaveAtMostTwoDecimals) {
 TEST_F(WordRatesProperties, MapScalesInWordsReduceToWholeScaleNumbers) {
   std::set<long long> km, m;
   ForEach("RatioScaleMap1", 2000,
-          [&](P q, P) { (q.skeleton.contains(" km.") ? km : m).insert(q.n[0].num()); });
+          [&](P q, P) { (q.skeleton.contains(" km.") ? km : m).insert(q.n[0].Num()); });
   EXPECT_EQ(km, (std::set<long long>{1, 2, 4, 5, 8, 10}));
   EXPECT_EQ(m, (std::set<long long>{1, 2, 4, 5, 10}));
 }
@@ -131,8 +131,8 @@ TEST_F(WordRatesProperties, MapScalesInWordsReduceToWholeScaleNumbers) {
 TEST_F(WordRatesProperties, PipeTimesRunFromTwoMinutesToFiveHours) {
   std::set<long long> minutes;
   ForEach("PptPipesFill", 4000, [&](P, P a) {
-    if (a.skeleton == "# min") minutes.insert(a.n[0].num());
-    if (a.skeleton == "# h # min") minutes.insert((a.n[0] * 60 + a.n[1]).num());
+    if (a.skeleton == "# min") minutes.insert(a.n[0].Num());
+    if (a.skeleton == "# h # min") minutes.insert((a.n[0] * 60 + a.n[1]).Num());
   });
   EXPECT_GE(*minutes.begin(), 2) << "a time of 1 minute never occurs";
   EXPECT_LE(*minutes.rbegin(), 300);

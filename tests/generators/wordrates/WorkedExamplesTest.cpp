@@ -12,13 +12,7 @@ namespace {
 using namespace generators;
 using namespace wordrates_test;
 
-struct Example {
-  const char* name;
-  void (*make)();
-  Script draws;
-  const char* question;
-  const char* answer;
-};
+using Example = WorkedExample;
 
 const std::vector<Example>& RateExamples() {
   static const std::vector<Example> examples = {
@@ -635,16 +629,7 @@ std::string RowName(const ::testing::TestParamInfo<Example>& info) {
 class WorkedExamples : public WordRatesTest, public ::testing::WithParamInterface<Example> {};
 
 TEST_P(WorkedExamples, MakeTheirQuestionAndAnswerFromTheirDraws) {
-  const Example& e = GetParam();
-  platform::ScriptedRandom source(e.draws.Draws());
-  Module1::N = 3;
-  {
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(e.make());
-  }
-  EXPECT_EQ(source.Remaining(), 0u) << "draws left over";
-  EXPECT_EQ(Module1::Q[3].toStdString(), e.question);
-  EXPECT_EQ(Module1::Ans1[3].toStdString(), e.answer);
+  ExpectWorkedExample(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, WorkedExamples, ::testing::ValuesIn(AllExamples()), RowName);

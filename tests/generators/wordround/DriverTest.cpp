@@ -4,11 +4,7 @@
 // type and menu row, a worksheet of the longest questions saved and reopened, and the preview and
 // the answer key drawing a problem with its raised units.
 
-#include <QSet>
-#include <random>
-
 #include "Fixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -17,40 +13,6 @@ namespace {
 
 using namespace generators;
 using namespace wordround_test;
-
-// Draws from a seeded generator, after answering the driver's choice of member (checking that it
-// is drawn over count members) with a given value when there is one; so a driver's press and a
-// member called directly make the same problem from the same seed.
-class SeededDraws : public platform::RandomSource {
- public:
-  explicit SeededDraws(unsigned seed, int count = 0, int choice = 0)
-      : count_(count), choice_(choice), gen_(seed) {}
-  double Unit() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
-  int InRange(int a, int b) override {
-    if (count_ > 0) {
-      EXPECT_EQ(a, 1);
-      EXPECT_EQ(b, count_) << "the driver draws over the members the menu allows";
-      count_ = 0;
-      return choice_;
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
-  }
-
- private:
-  int count_, choice_;
-  std::mt19937 gen_;
-};
-
-// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
-// canvas width less 106, each "^2" and "^3" as two blanks, plus 16.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  QString text = question;
-  text.replace("^2", "  ").replace("^3", "  ");
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(text, canvasWidth - 106)) + 16;
-}
 
 class SolidsDriver : public SolidsTest {};
 
@@ -66,22 +28,8 @@ TEST_F(SolidsDriver, EachDrawOfEachTypeAndMenuRowCallsItsMember) {
         ClearWorksheet();
         Options().PopupMenu5 = menu;
         Module1::Level = m.level;
-        Module1::N = 1;
-        {
-          SeededDraws source(seed, count, m.draw);
-          platform::ScopedRandomSource guard(&source);
-          Drive(m.topic);
-        }
-        ASSERT_EQ(LastSumResult(), SumResult::Made);
-        const QString q = Module1::Q[1], a = Module1::Ans1[1];
-        {
-          SeededDraws source(seed);
-          platform::ScopedRandomSource guard(&source);
-          Module1::N = 2;
-          m.make();
-        }
-        EXPECT_EQ(q, Module1::Q[2]);
-        EXPECT_EQ(a, Module1::Ans1[2]);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectDriverCallsMember(Driver(m.topic), m.make, count, m.draw, seed));
       }
     }
   }
@@ -96,19 +44,11 @@ TEST_F(SolidsDriver, ARepeatIsDrawnAgainFromTheChoiceOfMember) {
   Module1::N = 3;
   Module1::Level = 1;
   Options().PopupMenu5 = 1;  // not read for spheres
-  platform::ScriptedRandom source(
-      Draws({{1, 8, 3}, {1, 4, 1}, {1, 2, 1}, {1, 8, 7}, {1, 3, 1}, {1, 2, 1}}).Draws());
-  {
-    platform::ScopedRandomSource guard(&source);
-    GetSums929();
-  }
-  EXPECT_EQ(source.Remaining(), 0u);
-  EXPECT_EQ(LastSumResult(), SumResult::Made);
-  EXPECT_EQ(Module1::Flag, 0);
-  EXPECT_EQ(Module1::Q[3], QString::fromUtf8("The total surface area of a solid hemisphere is 462 "
-                                             "cm^2. Find its radius. [Take π = 22/7]."));
-  EXPECT_EQ(Module1::Ans1[3], "7 cm");
-  EXPECT_EQ(Module1::QHeight1[3], ExpectedHeight(Module1::Q[3], 580));
+  ExpectDriverMakes(GetSums929,
+                    Draws({{1, 8, 3}, {1, 4, 1}, {1, 2, 1}, {1, 8, 7}, {1, 3, 1}, {1, 2, 1}}),
+                    QString::fromUtf8("The total surface area of a solid hemisphere is 462 "
+                                      "cm^2. Find its radius. [Take π = 22/7]."),
+                    "7 cm");
 }
 
 TEST_F(SolidsDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
@@ -117,17 +57,7 @@ TEST_F(SolidsDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {
       SCOPED_TRACE(QString("topic %1 level %2").arg(topic).arg(level).toStdString());
       ClearWorksheet();
       Module1::Level = level;
-      Module1::N = 1;
-      Module1::Q[1] = Module1::Ans1[1] = "kept";
-      Module1::QHeight1[1] = 5;
-      SetSumResult(SumResult::Made);
-      platform::ScriptedRandom source({});  // no draw at all
-      platform::ScopedRandomSource guard(&source);
-      ASSERT_NO_THROW(Drive(topic));
-      EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-      EXPECT_EQ(Module1::Q[1], "kept");
-      EXPECT_EQ(Module1::Ans1[1], "kept");
-      EXPECT_EQ(Module1::QHeight1[1], 5);
+      ExpectNoSumForMissingType(Driver(topic));
     }
   }
 }
@@ -148,7 +78,7 @@ TEST_F(SolidsDriver, RowHeightIsTheWrappedQuestionPlus16) {
         Module1::Level = c.level;
         Module1::N = 1;
         platform::SeedRandom(seed * 131 + c.topic * 3 + c.level);
-        Drive(c.topic);
+        Driver(c.topic)();
         const QString q = Module1::Q[1];
         ASSERT_EQ(Module1::QHeight1[1], ExpectedHeight(q, canvas)) << q.toStdString();
         if (Module1::QHeight1[1] > oneLine) ++wrapped;
@@ -169,21 +99,7 @@ TEST_F(SolidsDriver, TwoHundredPressesOfEveryTypeAndMenuRowGiveTwoHundredDiffere
       Options().PopupMenu5 = menu;
       platform::SeedRandom(4242 + c.topic * 10 + c.level + menu * 100);
       Module1::Level = c.level;
-      QSet<QString> questions;
-      while (Module1::N < Module1::kMaxSums) {
-        PrepareNextSum(c.topic);
-        Drive(c.topic);
-        ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
-        const int n = Module1::N;
-        ASSERT_FALSE(Module1::Ans1[n].isEmpty());
-        ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
-        questions.insert(Module1::Q[n]);
-      }
-      EXPECT_EQ(questions.size(), Module1::kMaxSums);
-      for (int i = 1; i <= Module1::kMaxSums; ++i) {
-        ASSERT_EQ(Module1::Topic[i], c.topic) << "the driver leaves the layout code alone";
-        ASSERT_EQ(Module1::QHeight2[i], 48);
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(Driver(c.topic), c.topic));
     }
   }
 }
@@ -196,26 +112,15 @@ TEST_F(SolidsDriver, AWorksheetOfTheLongestQuestionsSavesAndReopensUnchanged) {
   platform::SeedRandom(77);
   int longest = 0;
   while (Module1::N < Module1::kMaxSums) {
-    PrepareNextSum(27);
+    PrepareNextSlot(27);
     GetSums927();
     ASSERT_EQ(LastSumResult(), SumResult::Made);
     longest = std::max(longest, int(Module1::Q[Module1::N].toUtf8().size()));
   }
   EXPECT_GT(longest, 255);
 
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  QStringList before;
-  for (int i = 1; i <= 200; ++i) before << Module1::Q[i] + "|" + Module1::Ans1[i];
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   ASSERT_EQ(Module1::N, 200);
-  for (int i = 1; i <= 200; ++i) {
-    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i], before[i - 1]) << "sum " << i;
-    ASSERT_EQ(Module1::QHeight1[i], ExpectedHeight(Module1::Q[i], 580)) << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(SolidsDriver, ThePreviewRaisesTheSquareAndTheAnswerKeyTheCube) {
@@ -232,10 +137,7 @@ TEST_F(SolidsDriver, ThePreviewRaisesTheSquareAndTheAnswerKeyTheCube) {
   render::DrawSum(g, 1, 0, 0, true, 474, std::nullopt);
   const auto* text = g.FindContaining("The surface area of a sphere is 1,256 cm  . Find");
   ASSERT_NE(text, nullptr);
-  bool raisedTwo = false;
-  for (const auto& call : g.Strings())
-    if (call.text == "2" && call.size == 10) raisedTwo = true;
-  EXPECT_TRUE(raisedTwo);
+  EXPECT_TRUE(DrewRaised(g, "2"));
 
   g.Clear();
   render::DrawAnswer(g, 1, 0, 20, true);

@@ -7,12 +7,20 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Exact.h"
+#include "generators/support/Rational.h"
 #include "platform/Numbers.h"
 
 namespace wordround_test {
 
 namespace {
+
+using Fraction = exact::Rational;
+using Int = exact::Wide;
+using exact::DecimalText;
+using exact::Pow10;
+using exact::Rounded;
+using exact::RoundedCbrt;
+using exact::RoundedSqrt;
 
 enum class Kind {
   None,

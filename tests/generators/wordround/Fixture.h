@@ -4,11 +4,10 @@
 // rounding rules the text cannot show; scripted draws written as the makers make them.
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 #include "Evaluator.h"
-#include "generators/support/GeneratorTest.h"
+#include "generators/support/WordProblemTest.h"
 #include "generators/wordround/WordRound.h"
 #include "platform/Numbers.h"
 
@@ -102,46 +101,13 @@ inline constexpr std::array<Choice, 9> kChoices = {{
     {29, 3, 6, 6},
 }};
 
-inline void Drive(int topic) {
-  switch (topic) {
-    case 27:
-      return generators::GetSums927();
-    case 28:
-      return generators::GetSums928();
-    default:
-      return generators::GetSums929();
-  }
+// The topic's driver.
+inline void (*Driver(int topic))() {
+  return topic == 27   ? generators::GetSums927
+         : topic == 28 ? generators::GetSums928
+                       : generators::GetSums929;
 }
 
-// Scripted InRange draws, each given as {low, high, value}.
-inline Script Draws(std::initializer_list<std::array<int, 3>> draws) {
-  Script s;
-  for (const auto& d : draws) s.Range(d[0], d[1], d[2]);
-  return s;
-}
-
-class SolidsTest : public GeneratorTest {
- protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    UseSeparators(".", ",");
-  }
-  void TearDown() override {
-    platform::ResetNumberSeparators();
-    Module1::DecPt = ".";
-    GeneratorTest::TearDown();
-  }
-  static void UseSeparators(const QString& decimal, const QString& group) {
-    platform::SetNumberSeparators(decimal, group);
-    Module1::DecPt = decimal;
-  }
-  // What the Add command does before it calls the driver for a new sum.
-  static void PrepareNextSum(int topic) {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::QHeight2[Module1::N] = 48;
-    Module1::Topic[Module1::N] = topic;
-  }
-};
+using SolidsTest = WordProblemTest;
 
 }  // namespace wordround_test

@@ -824,23 +824,7 @@ class WorkedExample : public SolidsTest, public ::testing::WithParamInterface<Ex
 TEST_P(WorkedExample, WritesTheQuestionAndAnswer) {
   const Example& e = GetParam();
   if (e.comma) UseSeparators(",", ".");
-  Module1::N = 3;
-  Module1::Q[2] = Module1::Ans1[2] = Module1::Q[4] = Module1::Ans1[4] = "neighbour";
-  Script script;
-  for (const auto& d : e.draws) script.Range(d[0], d[1], d[2]);
-  platform::ScriptedRandom source(script.Draws());
-  {
-    platform::ScopedRandomSource guard(&source);
-    e.make();
-  }
-  EXPECT_EQ(source.Remaining(), 0u) << "every scripted draw is made";
-  if (e.question) {
-    EXPECT_EQ(Module1::Q[3], QString::fromUtf8(e.question));
-  }
-  EXPECT_EQ(Module1::Ans1[3], QString::fromUtf8(e.answer));
-  EXPECT_EQ(Module1::QHeight1[3], 0) << "a maker leaves the row height to the driver";
-  EXPECT_EQ(Module1::Q[2], "neighbour");
-  EXPECT_EQ(Module1::Q[4] + Module1::Ans1[4], "neighbourneighbour");
+  ExpectWorkedExample(e.make, Draws(e.draws), e.question, e.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, WorkedExample, ::testing::ValuesIn(Examples()),

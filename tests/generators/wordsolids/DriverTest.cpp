@@ -3,11 +3,7 @@
 // height, 200 different problems per press of each type, a worksheet of long prism problems that
 // saves and reopens unchanged, and how the preview and the answer key draw a sum.
 
-#include <QSet>
-#include <random>
-
 #include "SolidsFixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -17,43 +13,6 @@ namespace {
 using namespace generators;
 using namespace wordsolids_test;
 
-// Draws from a seeded generator, after answering the driver's pick over the count members of a
-// type with a given value; so a driver's press and a member called directly make the same
-// problem from the same seed.
-class SeededDraws : public platform::RandomSource {
- public:
-  explicit SeededDraws(unsigned seed, int count = 0, int pick = 0)
-      : count_(count), pick_(pick), gen_(seed) {}
-  double Unit() override {
-    ADD_FAILURE() << "these topics draw whole numbers only";
-    return 0;
-  }
-  int InRange(int a, int b) override {
-    if (count_ > 0) {
-      EXPECT_EQ(a, 1);
-      EXPECT_EQ(b, count_) << "the driver picks among the members of the type";
-      count_ = 0;
-      return pick_;
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
-  }
-
- private:
-  int count_, pick_;
-  std::mt19937 gen_;
-};
-
-// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
-// canvas width less 106, each "^2" and "^3" as two blanks, plus 16.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  QString text = question;
-  text.replace("^2", "  ").replace("^3", "  ");
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(text, canvasWidth - 106)) + 16;
-}
-
 class SolidDrivers : public SolidsTest {};
 
 TEST_F(SolidDrivers, EachPickOfEachTypeCallsItsMember) {
@@ -62,22 +21,9 @@ TEST_F(SolidDrivers, EachPickOfEachTypeCallsItsMember) {
     for (unsigned seed : {5u, 6u, 7u}) {
       ClearWorksheet();
       Module1::Level = m.level;
-      Module1::N = 1;
-      {
-        SeededDraws source(seed, MemberCount(m.topic, m.level), m.draw);
-        platform::ScopedRandomSource guard(&source);
-        Driver(m.topic)();
-      }
-      ASSERT_EQ(LastSumResult(), SumResult::Made);
-      const QString q = Module1::Q[1], a = Module1::Ans1[1];
-      {
-        SeededDraws source(seed);
-        platform::ScopedRandomSource guard(&source);
-        Module1::N = 2;
-        m.make();
-      }
-      EXPECT_EQ(q, Module1::Q[2]);
-      EXPECT_EQ(a, Module1::Ans1[2]);
+      ASSERT_NO_FATAL_FAILURE(ExpectDriverCallsMember(Driver(m.topic), m.make,
+                                                      MemberCount(m.topic, m.level), m.draw, seed,
+                                                      SeededDraws::Units::Refused));
     }
   }
 }
@@ -91,25 +37,19 @@ TEST_F(SolidDrivers, ARepeatedQuestionIsDrawnAgainWithANewPick) {
   Module1::Topic[1] = 23;
   Module1::N = 2;
   Module1::Level = 1;
-  platform::ScriptedRandom source(Draws({{1, 4, 1},
-                                         {1, 12, 3},
-                                         {1, 20, 4},
-                                         {1, 4, 1},  // the repeat
-                                         {1, 4, 3},
-                                         {1, 12, 5},
-                                         {1, 20, 20},
-                                         {1, 4, 2}})
-                                      .Draws());
-  platform::ScopedRandomSource guard(&source);
-  GetSums926();
-  EXPECT_EQ(source.Remaining(), 0u);
-  EXPECT_EQ(LastSumResult(), SumResult::Made);
-  EXPECT_EQ(Module1::Flag, 0);
-  EXPECT_EQ(Module1::Q[2], QString::fromUtf8("The radius of a solid cylinder is 5 cm and its "
-                                             "height is 20 cm. Calculate its surface area. [Take "
-                                             "π = 3.14]."));
-  EXPECT_EQ(Module1::Ans1[2], "785 cm^2");
-  EXPECT_EQ(Module1::QHeight1[2], ExpectedHeight(Module1::Q[2], 580));
+  ExpectDriverMakes(GetSums926,
+                    Draws({{1, 4, 1},
+                           {1, 12, 3},
+                           {1, 20, 4},
+                           {1, 4, 1},  // the repeat
+                           {1, 4, 3},
+                           {1, 12, 5},
+                           {1, 20, 20},
+                           {1, 4, 2}}),
+                    QString::fromUtf8("The radius of a solid cylinder is 5 cm and its "
+                                      "height is 20 cm. Calculate its surface area. [Take "
+                                      "π = 3.14]."),
+                    "785 cm^2");
 }
 
 TEST_F(SolidDrivers, ATypeTheyDoNotHaveLeavesTheSlotUntouched) {
@@ -118,17 +58,7 @@ TEST_F(SolidDrivers, ATypeTheyDoNotHaveLeavesTheSlotUntouched) {
       SCOPED_TRACE(QString("topic %1 level %2").arg(topic).arg(level).toStdString());
       ClearWorksheet();
       Module1::Level = level;
-      Module1::N = 1;
-      Module1::Q[1] = Module1::Ans1[1] = "kept";
-      Module1::QHeight1[1] = 5;
-      SetSumResult(SumResult::Made);
-      platform::ScriptedRandom source({});  // no draw at all
-      platform::ScopedRandomSource guard(&source);
-      ASSERT_NO_THROW(Driver(topic)());
-      EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-      EXPECT_EQ(Module1::Q[1], "kept");
-      EXPECT_EQ(Module1::Ans1[1], "kept");
-      EXPECT_EQ(Module1::QHeight1[1], 5);
+      ExpectNoSumForMissingType(Driver(topic));
     }
 }
 
@@ -163,21 +93,7 @@ TEST_F(SolidDrivers, TwoHundredPressesOfEveryTypeGiveTwoHundredDifferentProblems
       ClearWorksheet();
       platform::SeedRandom(quint64(topic * 100 + level));
       Module1::Level = level;
-      QSet<QString> questions;
-      while (Module1::N < Module1::kMaxSums) {
-        PrepareNextSum(topic);
-        Driver(topic)();
-        ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
-        const int n = Module1::N;
-        ASSERT_FALSE(Module1::Ans1[n].isEmpty());
-        ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
-        questions.insert(Module1::Q[n]);
-      }
-      EXPECT_EQ(questions.size(), Module1::kMaxSums);
-      for (int i = 1; i <= Module1::kMaxSums; ++i) {
-        ASSERT_EQ(Module1::Topic[i], topic) << "the driver leaves the layout code alone";
-        ASSERT_EQ(Module1::QHeight2[i], 48);
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(Driver(topic), topic));
     }
 }
 
@@ -188,26 +104,15 @@ TEST_F(SolidDrivers, AWorksheetOfLongPrismProblemsSavesAndReopensUnchanged) {
   int longer = 0;  // questions past the 255 bytes of the classic length byte
   while (Module1::N < Module1::kMaxSums) {
     Module1::Level = 2 + Module1::N % 2;
-    PrepareNextSum(25);
+    PrepareNextSlot(25);
     GetSums925();
     ASSERT_EQ(LastSumResult(), SumResult::Made);
     longer += Module1::Q[Module1::N].toUtf8().size() > 255;
   }
   EXPECT_GT(longer, 5);
 
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  QStringList before;
-  for (int i = 1; i <= 200; ++i) before << Module1::Q[i] + "|" + Module1::Ans1[i];
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   ASSERT_EQ(Module1::N, 200);
-  for (int i = 1; i <= 200; ++i) {
-    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i], before[i - 1]) << "sum " << i;
-    ASSERT_EQ(Module1::QHeight1[i], ExpectedHeight(Module1::Q[i], 580)) << "sum " << i;
-  }
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(SolidDrivers, ThePreviewRaisesTheUnitsAndTheKeyRaisesBothAnswerUnits) {
@@ -230,13 +135,8 @@ TEST_F(SolidDrivers, ThePreviewRaisesTheUnitsAndTheKeyRaisesBothAnswerUnits) {
   g.Clear();
   render::DrawAnswer(g, 1, 0, 20, true);
   ASSERT_NE(g.Find("132 cm"), nullptr);
-  const auto raised = [&g](const QString& digit) {
-    for (const auto& call : g.Strings())
-      if (call.text == digit && call.size == 10) return true;
-    return false;
-  };
-  EXPECT_TRUE(raised("2"));
-  EXPECT_TRUE(raised("3"));
+  EXPECT_TRUE(DrewRaised(g, "2"));
+  EXPECT_TRUE(DrewRaised(g, "3"));
   EXPECT_NE(g.FindContaining("; 60 cm"), nullptr);
 }
 

@@ -67,7 +67,7 @@ std::vector<Quantity> Measures(const QString& question, const Separators& sep) {
   while (it.hasNext()) {
     const auto m = it.next();
     bool ok = false;
-    Quantity q{Exact::Parse(m.captured(0), sep.decimal, sep.group, ok), m.captured(1),
+    Quantity q{ParseNumber(m.captured(0), sep.decimal, sep.group, ok), m.captured(1),
                question.mid(from, m.capturedStart(0) - from), QString()};
     if (!ok) throw std::runtime_error("unreadable number " + m.captured(0).toStdString());
     if (!out.empty()) out.back().after = q.before;
@@ -156,10 +156,14 @@ Solution SolveCube(const std::vector<Quantity>& qs) {
     side = q.value.Num();
   } else if (q.IsArea()) {
     const Exact square = q.value / 6;
-    if (!square.WholeSquareRoot(side)) Fail("the area is not six squares");
+    const auto root = exact::ExactRoot(square, 2);
+    if (!root || !root->IsWhole()) Fail("the area is not six squares");
+    side = root->Num();
   } else {
     const Exact cube = q.unit == "litres" ? q.value * 1000 : q.value;
-    if (!cube.WholeCubeRoot(side)) Fail("the volume is not a cube");
+    const auto root = exact::ExactRoot(cube, 3);
+    if (!root || !root->IsWhole()) Fail("the volume is not a cube");
+    side = root->Num();
   }
   if (s.unit == "mm" && side <= 10) Fail("a side of 10 or less is in cm");
   s.length = side;
@@ -434,7 +438,7 @@ Solution SolvePipe(const std::vector<Quantity>& qs, const QString& question) {
   return s;
 }
 
-std::string Text(const Exact& e) { return e.ToString(); }
+std::string Text(const Exact& e) { return e.Text().toStdString(); }
 
 }  // namespace
 
@@ -487,7 +491,7 @@ std::string CheckAnswer(Solid solid, const QString& question, const QString& ans
       const auto m = part.match(parts[int(k)]);
       if (!m.hasMatch()) return "unreadable answer part \"" + parts[int(k)].toStdString() + "\"";
       bool ok = false;
-      const Exact given = Exact::Parse(m.captured(1), sep.decimal, sep.group, ok);
+      const Exact given = ParseNumber(m.captured(1), sep.decimal, sep.group, ok);
       if (!ok) return "unreadable answer number " + m.captured(1).toStdString();
       std::optional<Exact> expected;
       QString unit;
@@ -509,7 +513,7 @@ std::string CheckAnswer(Solid solid, const QString& question, const QString& ans
       }
       if (!expected) return "the question gives what part " + std::to_string(k + 1) + " asks";
       const int decimals = solid == Solid::Pipe || unit == "litres" ? 3 : 2;
-      if (!(expected->Rounded(decimals) == given))
+      if (!(Rounded(*expected, decimals) == given))
         return "part " + std::to_string(k + 1) + ": expected " + Text(*expected) + ", the answer " +
                "says " + Text(given);
       if (m.captured(2) != unit)

@@ -5,11 +5,10 @@
 // them.
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 #include "Evaluator.h"
-#include "generators/support/GeneratorTest.h"
+#include "generators/support/WordProblemTest.h"
 #include "generators/wordsolids/WordSolids.h"
 #include "platform/Numbers.h"
 
@@ -97,37 +96,14 @@ inline void (*Driver(int topic))() {
                        : generators::GetSums926;
 }
 
-// Scripted InRange draws, each given as {low, high, value}.
-inline Script Draws(std::initializer_list<std::array<int, 3>> draws) {
-  Script s;
-  for (const auto& d : draws) s.Range(d[0], d[1], d[2]);
-  return s;
-}
-
-class SolidsTest : public GeneratorTest {
+// Keeps the separators in force for the evaluator.
+class SolidsTest : public WordProblemTest {
  protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    UseSeparators(".", ",");
-  }
-  void TearDown() override {
-    platform::ResetNumberSeparators();
-    Module1::DecPt = ".";
-    GeneratorTest::TearDown();
-  }
   void UseSeparators(const QString& decimal, const QString& group) {
-    platform::SetNumberSeparators(decimal, group);
-    Module1::DecPt = decimal;
+    WordProblemTest::UseSeparators(decimal, group);
     sep_ = {decimal, group};
   }
   const Separators& Seps() const { return sep_; }
-  // What the Add command does before it calls the driver for a new sum.
-  static void PrepareNextSum(int topic) {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::QHeight2[Module1::N] = 48;
-    Module1::Topic[Module1::N] = topic;
-  }
 
  private:
   Separators sep_;

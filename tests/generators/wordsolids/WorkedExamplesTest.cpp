@@ -332,21 +332,7 @@ class SolidExamples : public SolidsTest, public ::testing::WithParamInterface<Ex
 TEST_P(SolidExamples, WritesTheQuestionAndItsAnswer) {
   const Example& e = GetParam();
   UseSeparators(e.decimal, e.group);
-  Module1::N = 3;
-  Module1::Q[2] = Module1::Q[4] = Module1::Ans1[2] = Module1::Ans1[4] = "kept";
-  Module1::QHeight1[3] = 7;
-  platform::ScriptedRandom source(e.draws.Draws());
-  {
-    platform::ScopedRandomSource guard(&source);
-    e.make();
-  }
-  EXPECT_EQ(source.Remaining(), 0u) << "every scripted draw is made";
-  EXPECT_EQ(Module1::Q[3], QString::fromUtf8(e.question));
-  EXPECT_EQ(Module1::Ans1[3], QString::fromUtf8(e.answer));
-  // Only the question and the answer of the slot are written.
-  EXPECT_EQ(Module1::QHeight1[3], 7);
-  EXPECT_EQ(Module1::Q[2] + Module1::Q[4] + Module1::Ans1[2] + Module1::Ans1[4],
-            "keptkeptkeptkept");
+  ExpectWorkedExample(e.make, e.draws, e.question, e.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, SolidExamples, ::testing::ValuesIn(kExamples),

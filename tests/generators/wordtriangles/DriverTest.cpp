@@ -3,11 +3,7 @@
 // does not have, the measured row height, 200 different problems per press of every type and
 // row, a worksheet that saves and reopens unchanged, and the preview and the answer key.
 
-#include <QSet>
-#include <random>
-
 #include "TrianglesFixture.h"
-#include "model/Document.h"
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
@@ -16,29 +12,6 @@ namespace {
 
 using namespace generators;
 using namespace triangles_test;
-
-// Draws from a seeded generator, after answering the driver's draw over the members of a cell
-// with a given value when there is one; so a driver's press and a member called directly make
-// the same problem from the same seed.
-class SeededDraws : public platform::RandomSource {
- public:
-  explicit SeededDraws(unsigned seed, int count = 0, int first = 0)
-      : count_(count), first_(first), gen_(seed) {}
-  double Unit() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
-  int InRange(int a, int b) override {
-    if (count_ > 0) {
-      EXPECT_EQ(a, 1);
-      EXPECT_EQ(b, count_) << "the driver draws over the members of the cell";
-      count_ = 0;
-      return first_;
-    }
-    return b < a ? a : std::uniform_int_distribution<int>(a, b)(gen_);
-  }
-
- private:
-  int count_, first_;
-  std::mt19937 gen_;
-};
 
 // The members a driver draws among, in the order of its draw.
 struct Cell {
@@ -123,20 +96,11 @@ void Select(const Cell& cell) {
   Options().TrigoPopup = cell.row;
 }
 
-void RunDriver(int topic) { topic == 30 ? GetSums930() : GetSums931(); }
+void (*Driver(int topic))() { return topic == 30 ? GetSums930 : GetSums931; }
 
 std::string CellName(const Cell& cell) {
   return "topic " + std::to_string(cell.topic) + ", type " + std::to_string(cell.level) + ", row " +
          std::to_string(cell.row);
-}
-
-// The height the preview gives a question, measured here on its own: Times 12 wrapped at the
-// canvas width less 106, plus 16.
-int ExpectedHeight(const QString& question, int canvasWidth) {
-  platform::MeasureGraphics g;
-  g.TextFont = "Times";
-  g.TextSize = 12;
-  return platform::ToInt(g.StringHeight(question, canvasWidth - 106)) + 16;
 }
 
 class TrianglesDriver : public TrianglesTest {};
@@ -150,22 +114,8 @@ TEST_F(TrianglesDriver, EachDrawOfEachCellCallsItsMember) {
       for (unsigned seed : {5u, 6u}) {
         ClearWorksheet();
         Select(cell);
-        Module1::N = 1;
-        {
-          SeededDraws source(seed, int(cell.members.size()), k);
-          platform::ScopedRandomSource guard(&source);
-          RunDriver(cell.topic);
-        }
-        ASSERT_EQ(LastSumResult(), SumResult::Made);
-        const QString q = Module1::Q[1], a = Module1::Ans1[1];
-        {
-          SeededDraws source(seed);
-          platform::ScopedRandomSource guard(&source);
-          Module1::N = 2;
-          m.make();
-        }
-        EXPECT_EQ(q, Module1::Q[2]);
-        EXPECT_EQ(a, Module1::Ans1[2]);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectDriverCallsMember(Driver(cell.topic), m.make, int(cell.members.size()), k, seed));
       }
     }
   }
@@ -179,25 +129,19 @@ TEST_F(TrianglesDriver, ARepeatIsDrawnAgainFromTheRowsDraw) {
   Module1::N = 2;
   Module1::Level = 1;
   Options().TrigoPopup = 2;  // "Sine Ratio"
-  platform::ScriptedRandom source(Draws({{1, 2, 2},
-                                         {1, 12, 1},
-                                         {2, 15, 2},
-                                         {1, 3, 1},  // the repeat
-                                         {1, 2, 1},
-                                         {1, 12, 3},
-                                         {2, 15, 5},
-                                         {1, 6, 3}})
-                                      .Draws());
-  platform::ScopedRandomSource guard(&source);
-  GetSums931();
-  EXPECT_EQ(source.Remaining(), 0u);
-  EXPECT_EQ(LastSumResult(), SumResult::Made);
-  EXPECT_EQ(Module1::Flag, 0);
-  EXPECT_EQ(Module1::Q[2],
-            "In triangle PQR, angle Q is a right angle. Given that PQ = 4 cm, QR = 3 cm and PR = 5 "
-            "cm, find sin R.");
-  EXPECT_EQ(Module1::Ans1[2], ".8");
-  EXPECT_EQ(Module1::QHeight1[2], ExpectedHeight(Module1::Q[2], 580));
+  ExpectDriverMakes(
+      GetSums931,
+      Draws({{1, 2, 2},
+             {1, 12, 1},
+             {2, 15, 2},
+             {1, 3, 1},  // the repeat
+             {1, 2, 1},
+             {1, 12, 3},
+             {2, 15, 5},
+             {1, 6, 3}}),
+      "In triangle PQR, angle Q is a right angle. Given that PQ = 4 cm, QR = 3 cm and PR = 5 "
+      "cm, find sin R.",
+      ".8");
 }
 
 TEST_F(TrianglesDriver, ATypeOrRowItDoesNotHaveLeavesTheSlotUntouched) {
@@ -215,17 +159,7 @@ TEST_F(TrianglesDriver, ATypeOrRowItDoesNotHaveLeavesTheSlotUntouched) {
     ClearWorksheet();
     Module1::Level = row.level;
     Options().TrigoPopup = row.row;
-    Module1::N = 1;
-    Module1::Q[1] = Module1::Ans1[1] = "kept";
-    Module1::QHeight1[1] = 5;
-    SetSumResult(SumResult::Made);
-    platform::ScriptedRandom source({});  // no draw at all
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(RunDriver(row.topic));
-    EXPECT_EQ(LastSumResult(), SumResult::NotMade);
-    EXPECT_EQ(Module1::Q[1], "kept");
-    EXPECT_EQ(Module1::Ans1[1], "kept");
-    EXPECT_EQ(Module1::QHeight1[1], 5);
+    ExpectNoSumForMissingType(Driver(row.topic));
   }
 }
 
@@ -239,7 +173,7 @@ TEST_F(TrianglesDriver, RowHeightIsTheWrappedQuestionPlus16) {
         Select(cell);
         Module1::N = 1;
         platform::SeedRandom(seed * 97 + quint64(cell.level * 4 + cell.row));
-        RunDriver(cell.topic);
+        Driver(cell.topic)();
         const QString q = Module1::Q[1];
         ASSERT_EQ(Module1::QHeight1[1], ExpectedHeight(q, canvas)) << q.toStdString();
         if (Module1::QHeight1[1] > ExpectedHeight("One line.", canvas)) ++wrapped;
@@ -255,23 +189,9 @@ TEST_F(TrianglesDriver, TwoHundredPressesOfEveryTypeAndRowGiveTwoHundredDifferen
     ClearWorksheet();
     Select(cell);
     platform::SeedRandom(quint64(700 + cell.topic * 16 + cell.level * 4 + cell.row));
-    QSet<QString> questions;
+    ASSERT_NO_FATAL_FAILURE(ExpectTwoHundredDifferentProblems(Driver(cell.topic), cell.topic));
     int twoPart = 0;
-    while (Module1::N < Module1::kMaxSums) {
-      PrepareNextSum(cell.topic);
-      RunDriver(cell.topic);
-      ASSERT_EQ(LastSumResult(), SumResult::Made) << "sum " << Module1::N;
-      const int n = Module1::N;
-      ASSERT_FALSE(Module1::Ans1[n].isEmpty());
-      ASSERT_EQ(Module1::QHeight1[n], ExpectedHeight(Module1::Q[n], 580));
-      questions.insert(Module1::Q[n]);
-      if (Module1::Ans1[n].contains("; ")) ++twoPart;
-    }
-    EXPECT_EQ(questions.size(), Module1::kMaxSums);
-    for (int i = 1; i <= Module1::kMaxSums; ++i) {
-      ASSERT_EQ(Module1::Topic[i], cell.topic) << "the driver leaves the layout code alone";
-      ASSERT_EQ(Module1::QHeight2[i], 48);
-    }
+    for (int i = 1; i <= Module1::kMaxSums; ++i) twoPart += Module1::Ans1[i].contains("; ");
     // Only the challenging "Miscellaneous" row asks for two lengths at once (2 times in 26).
     if (cell.topic == 31 && cell.level == 3 && cell.row == 0)
       EXPECT_GT(twoPart, 0);
@@ -288,24 +208,12 @@ TEST_F(TrianglesDriver, AWorksheetOfBothTopicsSavesAndReopensUnchanged) {
   while (Module1::N < Module1::kMaxSums) {
     const Cell& cell = Cells()[std::size_t(Module1::N) % Cells().size()];
     Select(cell);
-    PrepareNextSum(cell.topic);
-    RunDriver(cell.topic);
+    PrepareNextSlot(cell.topic);
+    Driver(cell.topic)();
     ASSERT_EQ(LastSumResult(), SumResult::Made);
   }
-  const QByteArray saved = Module1::EncodeDocument();
-  const Module1::DocumentReadResult read = Module1::DecodeDocument(saved);
-  ASSERT_EQ(read.status, Module1::DocumentStatus::Ok) << read.message.toStdString();
-  QStringList before;
-  for (int i = 1; i <= 200; ++i)
-    before << Module1::Q[i] + "|" + Module1::Ans1[i] + "|" + QString::number(Module1::QHeight1[i]);
-  Module1::ClearAllSums();
-  Module1::ApplyDocumentSums(read.contents);
   ASSERT_EQ(Module1::N, 200);
-  for (int i = 1; i <= 200; ++i)
-    ASSERT_EQ(Module1::Q[i] + "|" + Module1::Ans1[i] + "|" + QString::number(Module1::QHeight1[i]),
-              before[i - 1])
-        << "sum " << i;
-  EXPECT_EQ(Module1::EncodeDocument(), saved);
+  ExpectWorksheetSurvivesSaveAndReopen();
 }
 
 TEST_F(TrianglesDriver, ThePreviewDrawsTheQuestionAndTheKeyTheAnswer) {

@@ -4,10 +4,9 @@
 // phrasings; and scripted draws written as the members make them.
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
-#include "generators/support/GeneratorTest.h"
+#include "generators/support/WordProblemTest.h"
 #include "generators/wordtriangles/WordTriangles.h"
 #include "platform/Numbers.h"
 
@@ -99,35 +98,6 @@ inline const Member& MemberNamed(const std::string& name) {
   throw std::logic_error("no member " + name);
 }
 
-// Scripted InRange draws, each given as {low, high, value}.
-inline Script Draws(std::initializer_list<std::array<int, 3>> draws) {
-  Script s;
-  for (const auto& d : draws) s.Range(d[0], d[1], d[2]);
-  return s;
-}
-
-class TrianglesTest : public GeneratorTest {
- protected:
-  void SetUp() override {
-    GeneratorTest::SetUp();
-    UseSeparators(".", ",");
-  }
-  void TearDown() override {
-    platform::ResetNumberSeparators();
-    Module1::DecPt = ".";
-    GeneratorTest::TearDown();
-  }
-  static void UseSeparators(const QString& decimal, const QString& group) {
-    platform::SetNumberSeparators(decimal, group);
-    Module1::DecPt = decimal;
-  }
-  // What the Add command does before it calls the driver for a new sum.
-  static void PrepareNextSum(int topic) {
-    Module1::A = Module1::B = Module1::C = 0;
-    ++Module1::N;
-    Module1::QHeight2[Module1::N] = 48;
-    Module1::Topic[Module1::N] = topic;
-  }
-};
+using TrianglesTest = WordProblemTest;
 
 }  // namespace triangles_test

@@ -9,13 +9,7 @@ namespace {
 using namespace generators;
 using namespace triangles_test;
 
-struct Example {
-  const char* name;
-  void (*make)();
-  Script draws;
-  const char* question;
-  const char* answer;
-};
+using Example = WorkedExample;
 
 const std::vector<Example>& Examples() {
   static const std::vector<Example> examples = {
@@ -444,17 +438,7 @@ const std::vector<Example>& Examples() {
 void ExpectExample(const Example& e) {
   SCOPED_TRACE(e.name);
   ClearWorksheet();
-  Module1::N = 1;
-  platform::ScriptedRandom source(e.draws.Draws());
-  {
-    platform::ScopedRandomSource guard(&source);
-    ASSERT_NO_THROW(e.make());
-  }
-  EXPECT_EQ(source.Remaining(), 0u) << "draws left over";
-  if (*e.question) {
-    EXPECT_EQ(Module1::Q[1].toStdString(), e.question);
-  }
-  EXPECT_EQ(Module1::Ans1[1].toStdString(), e.answer);
+  ExpectWorkedExample(e);
 }
 
 class TrianglesExamples : public TrianglesTest {};
