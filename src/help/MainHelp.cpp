@@ -143,9 +143,9 @@ const std::vector<ControlSpec>& Tabs() {
 }
 
 const ControlSpec& TrigoTypeSpec() {
-  static const ControlSpec spec =
+  static const ControlSpec control =
       {C(TrigoType), .tab = 2, .left = 32, .top = 213, .width = 112, .height = 20, .text = "Type of Sums:", .font = "Helvetica", .align = Align::Right, .flags = Hidden};
-  return spec;
+  return control;
 }
 // clang-format on
 
