@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/InfoBox.h"
@@ -28,6 +29,7 @@ namespace {
 
 App* g_app = nullptr;
 bool g_quitting = false;
+bool g_iconSet = false;  // the window icon is set once the main window has first been painted
 
 struct Binding {
   const char* item;
@@ -130,6 +132,16 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
     const QString file = static_cast<QFileOpenEvent*>(event)->file();
     if (!file.isEmpty()) Event_OpenDocument(file);
     return true;
+  } else if (event->type() == QEvent::Paint && !g_iconSet) {
+    // The main window is being painted for the first time: its icon, a picture to decode, is
+    // not needed to show it and follows in the next turn of the event loop.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && Window1::exists() && widget->window() == Window1::instance()) {
+      g_iconSet = true;
+      QTimer::singleShot(0, qApp, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/OQIcon256.png")));
+      });
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -206,7 +218,6 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 void _Startup() {
   InitResources();
   QApplication::setApplicationName(QStringLiteral("Riridezodavavi"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/OQIcon256.png")));
   // The main window's close quits, through the save-changes protocol; Qt must not end the run
   // by itself when the last window goes.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -51,7 +51,10 @@ void HeaderChanged(Window1& w) {
 
 void Window1::SchoolField_TextChange() { HeaderChanged(*this); }
 void Window1::WSTField_TextChange() { HeaderChanged(*this); }
-void Window1::InstrField_TextChange() { HeaderChanged(*this); }
+void Window1::InstrField_TextChange() {
+  HeaderChanged(*this);
+  previewmetrics::HeaderEdited(*this);  // wrapped instructions move the sums
+}
 void Window1::NameSpField_TextChange() { HeaderChanged(*this); }
 void Window1::ClassSpField_TextChange() { HeaderChanged(*this); }
 void Window1::DateSpField_TextChange() { HeaderChanged(*this); }

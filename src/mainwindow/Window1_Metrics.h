@@ -10,9 +10,8 @@ class Window1;
 
 namespace previewmetrics {
 
-// The preview's own measures, so the metrics and the paint cannot disagree.
-inline constexpr int kTop = render::kHeaderTop;        // yDocFirstLine of an unscrolled preview
-inline constexpr int kHeader = render::kHeaderHeight;  // the header's height above the first sum
+// The preview's own measure, so the metrics and the paint cannot disagree.
+inline constexpr int kTop = render::kHeaderTop;  // yDocFirstLine of an unscrolled preview
 
 // The row state the preview's last paint left (row factors, the end of its last row, its column
 // state), computed afresh from the model at the current offset, as a paint would leave it. Run
@@ -34,11 +33,24 @@ enum class Caller {
 // Recomputes Module1::AveHeight, vScroll, Adjusted2 and yDocFirstLine and the scroll bar.
 void UpdatePreviewMetrics(Window1& w, Caller caller);
 
+// After the instructions were edited: when they now wrap into more or fewer lines, the sums
+// below them moved, and the metrics follow (the view stays where it was while it can).
+void HeaderEdited(Window1& w);
+
 // The highest the worksheet can be scrolled: its end on the canvas's bottom edge (kTop when it
 // fits).
 int LowestFirstLine(const Window1& w);
 
-// The scroll value, cut into the bar's range; the scroll handler runs when the value changes.
+// The scroll value (in the metrics' units: sums, or sums of compact rows), cut into the bar's
+// range; the scroll handler runs when the value changes.
 void SetScrollValue(Window1& w, double value);
+
+// The first line's offset for a position of the scroll bar: the header at the top, the
+// worksheet's end on the canvas's bottom edge at the bottom.
+int FirstLineAt(const Window1& w, int position);
+
+// Leaves in the model what a paint at the current offset leaves (row flags, end of the last row,
+// column state), without painting.
+void TakePaintState(const Window1& w);
 
 }  // namespace previewmetrics

@@ -20,6 +20,9 @@ void Window1::Canvas1_Paint(platform::Graphics& g) {
   render::PreviewInput in;
   in.canvasWidth = Canvas1->width();
   in.canvasHeight = Canvas1->height();
+  // Only what meets the canvas is drawn.
+  in.drawFrom = 0;
+  in.drawTo = Canvas1->height();
   in.answerSpaces = CheckBox7->isChecked();
   // The fifth type button is not consulted: with only it selected the Add controls keep their
   // state.

@@ -1,11 +1,16 @@
 #include "platform/Graphics.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/Fonts.h"
 
@@ -61,12 +66,17 @@ QStringList WrapLines(const QString& text, double wrap,
   return lines;
 }
 
+// The text state's font, metrics and line height, made again only when the state changes: a
+// paint sets the same few states again and again.
 struct Graphics::MetricsCache {
   QString font;
   double size = -1;
   bool bold = false;
   bool italic = false;
   std::optional<QFontMetricsF> metrics;
+  QFont qfont;
+  double lineHeight = 0;
+  int generation = 0;  // counts the states made, so a backend can tell when its font changed
 };
 
 Graphics::Graphics(int width, int height)
@@ -77,7 +87,26 @@ Graphics::~Graphics() = default;
 int Graphics::Width() const { return width_; }
 int Graphics::Height() const { return height_; }
 
-QFont Graphics::CurrentFont() const { return MakeFont(TextFont, TextSize, Bold, Italic, false); }
+Graphics::MetricsCache& Graphics::Cached() const {
+  MetricsCache& c = *cache_;
+  if (!c.metrics || c.font != TextFont || c.size != TextSize || c.bold != Bold ||
+      c.italic != Italic) {
+    c.font = TextFont;
+    c.size = TextSize;
+    c.bold = Bold;
+    c.italic = Italic;
+    c.qfont = MakeFont(TextFont, TextSize, Bold, Italic, false);
+    // Measured against no device: pixel-sized, unhinted fonts measure the same everywhere.
+    c.metrics.emplace(c.qfont);
+    c.lineHeight = FontLineHeight(TextFont, TextSize);
+    ++c.generation;
+  }
+  return c;
+}
+
+QFont Graphics::CurrentFont() const { return Cached().qfont; }
+
+int Graphics::FontGeneration() const { return Cached().generation; }
 
 void CopyTextState(const Graphics& from, Graphics& to) {
   to.TextFont = from.TextFont;
@@ -90,25 +119,13 @@ void CopyTextState(const Graphics& from, Graphics& to) {
   to.PenHeight = from.PenHeight;
 }
 
-const QFontMetricsF& Graphics::Metrics() {
-  MetricsCache& c = *cache_;
-  if (!c.metrics || c.font != TextFont || c.size != TextSize || c.bold != Bold ||
-      c.italic != Italic) {
-    c.font = TextFont;
-    c.size = TextSize;
-    c.bold = Bold;
-    c.italic = Italic;
-    // Measured against no device: pixel-sized, unhinted fonts measure the same everywhere.
-    c.metrics.emplace(CurrentFont());
-  }
-  return *c.metrics;
-}
+const QFontMetricsF& Graphics::Metrics() { return *Cached().metrics; }
 
 double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
 double Graphics::TextAscent() { return FontAscent(TextFont, TextSize); }
 
-double Graphics::TextHeight() { return FontLineHeight(TextFont, TextSize); }
+double Graphics::TextHeight() { return Cached().lineHeight; }
 
 QStringList Graphics::WrapText(const QString& text, double wrap) {
   return WrapLines(text, wrap, [this](const QString& s) { return StringWidth(s); });
@@ -124,7 +141,8 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrap) 
   const double lineHeight = TextHeight();
   for (qsizetype k = 0; k < lines.size(); ++k) {
     if (lines[k].isEmpty()) continue;
-    PaintTextLine(lines[k], x, y + k * lineHeight, StringWidth(lines[k]));
+    // Only an underline needs the line's width; measuring shapes the text a second time.
+    PaintTextLine(lines[k], x, y + k * lineHeight, Underline ? StringWidth(lines[k]) : 0);
   }
 }
 
@@ -165,18 +183,61 @@ MeasureGraphics::MeasureGraphics(int width, int height) : Graphics(width, height
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Texts shaped once and kept, per text state: a repaint or a scroll step draws the same texts
+// again and again. Drawn from their kept shape they give exactly the pixels drawText gives on a
+// raster device of whole device pixels, the only place they are used.
+using ShapedTexts = QHash<QString, QStaticText>;
+constexpr qsizetype kShapedTextsKept = 4096;  // per text state; then they are shaped afresh
+
+ShapedTexts& ShapedTextsOf(const QString& family, double size, bool bold, bool italic) {
+  static std::map<std::tuple<QString, double, bool, bool>, ShapedTexts> all;
+  return all[{family, size, bold, italic}];
+}
+
+bool DrawsShapedTexts(QPainter* painter) {
+  const QPaintDevice* device = painter->device();
+  const double ratio = device ? device->devicePixelRatio() : 1;
+  return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+         ratio == std::round(ratio) && painter->worldTransform().type() <= QTransform::TxTranslate;
+}
+
+}  // namespace
+
 PainterGraphics::PainterGraphics(QPainter* painter, int width, int height,
                                  std::function<void()> nextPage)
-    : Graphics(width, height), painter_(painter), nextPage_(std::move(nextPage)) {}
+    : Graphics(width, height),
+      painter_(painter),
+      nextPage_(std::move(nextPage)),
+      drawsShaped_(DrawsShapedTexts(painter)) {}
 
 void PainterGraphics::PaintTextLine(const QString& line, double x, double y, double width) {
-  painter_->setFont(CurrentFont());
+  // The painter keeps its font between lines; it is set again only when the text state changed.
+  if (FontGeneration() != fontOnPainter_) {
+    painter_->setFont(CurrentFont());
+    fontOnPainter_ = FontGeneration();
+    shaped_ = drawsShaped_ ? &ShapedTextsOf(TextFont, TextSize, Bold, Italic) : nullptr;
+    ascent_ = Metrics().ascent();
+  }
   painter_->setPen(ForeColor);
-  painter_->drawText(QPointF(x, y), line);
+  if (shaped_) {
+    auto it = shaped_->find(line);
+    if (it == shaped_->end()) {
+      if (shaped_->size() >= kShapedTextsKept) shaped_->clear();
+      QStaticText text(line);
+      text.setTextFormat(Qt::PlainText);
+      it = shaped_->insert(line, text);
+    }
+    // A kept text is placed by its top left corner, the baseline an ascent below it.
+    painter_->drawStaticText(QPointF(x, y - ascent_), *it);
+  } else {
+    painter_->drawText(QPointF(x, y), line);
+  }
   if (Underline && width > 0) {
     // Our own underline under the whole advance, blanks included: a stacked fraction's bar is
     // its numerator's underline and must span the blanks that centre the numerator.
-    const QFontMetricsF fm(CurrentFont());
+    const QFontMetricsF& fm = Metrics();
     const double thickness = std::max(1.0, std::round(fm.lineWidth()));
     const double top = std::round(y + std::max(1.0, fm.underlinePos()));
     painter_->fillRect(QRectF(x, top, width, thickness), ForeColor);
@@ -235,6 +296,7 @@ void PainterGraphics::PaintPicture(const QImage& img, double x, double y, double
 
 void PainterGraphics::OnNextPage() {
   if (nextPage_) nextPage_();
+  fontOnPainter_ = -1;  // a new page may come with the painter's state reset
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 
@@ -72,7 +74,8 @@ class Graphics {
   Graphics(int width, int height);
 
   // Backend hooks; the base class has done the measuring and wrapping.
-  // One line of text at baseline y (already wrapped), with its advance width.
+  // One line of text at baseline y (already wrapped), with its advance width when the text is
+  // underlined (0 otherwise).
   virtual void PaintTextLine(const QString& line, double x, double y, double width);
   // Called once per DrawString before its lines are painted.
   virtual void OnDrawString(const QString& text, double x, double y, double wrap);
@@ -84,9 +87,13 @@ class Graphics {
   int width_;
   int height_;
 
- private:
+  // Changes whenever the text state's font does (for a backend that keeps a font set).
+  int FontGeneration() const;
   const QFontMetricsF& Metrics();
+
+ private:
   struct MetricsCache;
+  MetricsCache& Cached() const;
   std::unique_ptr<MetricsCache> cache_;
 };
 
@@ -112,6 +119,10 @@ class PainterGraphics : public Graphics {
  private:
   QPainter* painter_;
   std::function<void()> nextPage_;
+  int fontOnPainter_ = -1;  // the FontGeneration last set on the painter
+  bool drawsShaped_;        // texts are drawn from their kept shapes (see Graphics.cpp)
+  QHash<QString, QStaticText>* shaped_ = nullptr;  // those of the painter's font
+  double ascent_ = 0;                              // of the painter's font
 };
 
 // Measures only and draws nothing: generators measure with the font they set themselves.

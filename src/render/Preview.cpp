@@ -6,7 +6,9 @@
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "render/DrawSum.h"
+#include "render/HeaderText.h"
 #include "render/Indices.h"
+#include "render/PreviewLayout.h"
 #include "render/SumLayout.h"
 
 namespace render {
@@ -21,6 +23,10 @@ const QString kRule = QString(125, QLatin1Char('-'));
 // 254 further on, by x 544: both at most 164 pixels wide.
 constexpr int kLeftLimit = 290;
 constexpr int kRightLimit = 544;
+
+// The places of the name, class and date lines.
+constexpr int kClassX = 300;
+constexpr int kDateX = 430;
 
 }  // namespace
 
@@ -59,13 +65,20 @@ MarksSummary UpdateTotalMarks() {
   return s;
 }
 
-QString InstructionLine() {
+QString InstructionLine(const QString& instructions) {
   const int n = Module1::N;
-  if (n == 1)
-    return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sum)");
-  if (n > 1)
-    return Module1::Instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sums)");
-  return Module1::Instructions;
+  if (n == 1) return instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sum)");
+  if (n > 1) return instructions + QStringLiteral(" (Total: ") + CStr(n) + QStringLiteral(" Sums)");
+  return instructions;
+}
+
+QString InstructionLine() { return InstructionLine(Module1::Instructions); }
+
+int PreviewHeaderHeight(const QString& instructions, int canvasWidth) {
+  platform::MeasureGraphics m;
+  SetTimes12(m);
+  return kHeaderHeight +
+         InstructionDrop(m, InstructionLine(instructions), InstructionWrap(canvasWidth));
 }
 
 int MeasureSumWidth(platform::Graphics& g, int k, bool measureIndices) {
@@ -156,33 +169,12 @@ void AdvanceSumRow(int i) {
   }
 }
 
-void LayoutSums(platform::Graphics& g, bool answerSpaces, double wordWrap) {
-  using namespace Module1;
-  ColNum = answerSpaces ? 0 : 1;
-  const int n = std::clamp(N, 0, kMaxSums);
-  for (int i = 1; i <= n; ++i) {
-    SetTimes12(g);
-    const int w = MeasureSumWidth(g, i, true);
-    const int wPrev = MeasureSumWidth(g, i - 1, false);
-    PlaceSumColumn(i, w, wPrev);
-    if (HasDrawing(Topic[i])) {
-      std::optional<int> answer;
-      if (answerSpaces) answer = yDocLastLine + QHeight1[i] + QHeight2[i] * DisplaySp + 2;
-      DrawSum(g, i, ColPosition, yDocLastLine, true, wordWrap, answer);
-      AdvanceSumRow(i);
-    }
-    if (answerSpaces) {
-      yDocLastLine += 8;
-      SetTimes12(g);
-      g.DrawString(kRule, kNumberX, yDocLastLine);
-    }
-  }
+void ComputeRowFactors(bool answerSpaces, int headerHeight) {
+  ApplyLayout(CurrentLayout(answerSpaces, kWordWrap), Module1::yDocFirstLine + headerHeight);
 }
 
 void ComputeRowFactors(bool answerSpaces) {
-  platform::MeasureGraphics m(kPreviewWidth, 0);
-  Module1::yDocLastLine = Module1::yDocFirstLine + kHeaderHeight;
-  LayoutSums(m, answerSpaces, kWordWrap);
+  ComputeRowFactors(answerSpaces, PreviewHeaderHeight(Module1::Instructions, kPreviewWidth));
 }
 
 void PaintPreview(platform::Graphics& g, const PreviewInput& in, PreviewResult& out) {
@@ -198,26 +190,51 @@ void PaintPreview(platform::Graphics& g, const PreviewInput& in, PreviewResult& 
   out.maxMarksText = marks.totalLabel;
 
   const int y = yDocFirstLine;
-  yDocLastLine = y;
   g.ForeColor = Qt::black;
-  SetFont(g, QStringLiteral("Helvetica"), 12);
-  Put(g, School, kNumberX, y);
-  Put(g, WSTitle, kNumberX, y + 20);
   SetTimes12(g);
-  if (in.answerSpaces && TotalMarks > 0) {
+  // The instructions wrap within the margins, and the sums start below their last line.
+  const int wrap = InstructionWrap(in.canvasWidth);
+  const int drop = InstructionDrop(g, instructions, wrap);
+  const int firstRow = y + kHeaderHeight + drop;
+  // The header is drawn when it meets the canvas (its school line's ascent to the descent of the
+  // instructions' last line).
+  if (y - 16 < in.drawTo && y + 80 + drop + 8 >= in.drawFrom) {
+    const bool maximumShown = in.answerSpaces && TotalMarks > 0;
     const QString maximum =
         QStringLiteral("Maximum ") + CStr(TotalMarks) + QStringLiteral(" Marks");
-    g.DrawString(maximum, kRightLimit - Px(g.StringWidth(maximum)), y + 20);
+    const int maximumX = kRightLimit - Px(g.StringWidth(maximum));
+    SetFont(g, QStringLiteral("Helvetica"), 12);
+    PutFitted(g, School, kNumberX, y, RoomToMargin(kNumberX));
+    // A long title stops short of the maximum line beside it.
+    PutFitted(g, WSTitle, kNumberX, y + 20,
+              maximumShown ? RoomBefore(kNumberX, maximumX) : RoomToMargin(kNumberX));
+    SetTimes12(g);
+    if (maximumShown) g.DrawString(maximum, maximumX, y + 20);
+    PutFitted(g, NameSp, kNumberX, y + 52, RoomBefore(kNumberX, kClassX));
+    PutFitted(g, ClassSp, kClassX, y + 52, RoomBefore(kClassX, kDateX));
+    PutFitted(g, DateSp, kDateX, y + 52, RoomToMargin(kDateX));
+    g.DrawString(kRule, kNumberX, y + 68);
+    if (!instructions.isEmpty()) g.DrawString(instructions, kNumberX, y + 80, wrap);
   }
-  Put(g, NameSp, kNumberX, y + 52);
-  Put(g, ClassSp, 300, y + 52);
-  Put(g, DateSp, 430, y + 52);
-  g.DrawString(kRule, kNumberX, y + 68);
-  if (!instructions.isEmpty()) g.DrawString(instructions, kNumberX, y + 80, in.canvasWidth - 52);
-  // The header always takes 92 pixels, however many lines the instructions wrap into.
-  yDocLastLine = y + kHeaderHeight;
 
-  LayoutSums(g, in.answerSpaces, in.canvasWidth - kWordWrapMargin);
+  // Every sum is laid out; only those that meet the canvas are drawn.
+  const PreviewLayout& layout = CurrentLayout(in.answerSpaces, in.canvasWidth - kWordWrapMargin);
+  for (int i = 1; i <= layout.n; ++i) {
+    const SumPlace& p = layout.places[i];
+    if (!Meets(p, firstRow, in.drawFrom, in.drawTo)) continue;
+    SetTimes12(g);
+    if (p.drawn) {
+      std::optional<int> answer;
+      if (p.answer >= 0) answer = firstRow + p.answer;
+      DrawSum(g, i, p.x0, firstRow + p.top, true, in.canvasWidth - kWordWrapMargin, answer);
+    }
+    if (p.rule >= 0) {
+      SetTimes12(g);
+      g.DrawString(kRule, kNumberX, firstRow + p.rule);
+    }
+  }
+  ApplyLayout(layout, firstRow);
+  SetTimes12(g);
 
   if (N >= kMaxSums)
     out.addControls = AddControls::Disable;

@@ -9,6 +9,7 @@
 // having happened.
 
 #include <QString>
+#include <climits>
 
 #include "platform/Graphics.h"
 
@@ -16,6 +17,7 @@ namespace render {
 
 inline constexpr int kHeaderTop = 48;     // yDocFirstLine of an unscrolled preview
 inline constexpr int kHeaderHeight = 92;  // the first row starts this far below the school line
+                                          // when the instructions take one line
 
 // --- Marks ---
 struct MarksSummary {
@@ -32,7 +34,12 @@ MarksSummary SummarizeMarks();
 MarksSummary UpdateTotalMarks();
 
 // The instruction line: the instructions followed by " (Total: n Sum)" or " (Total: n Sums)".
-QString InstructionLine();
+QString InstructionLine(const QString& instructions);
+QString InstructionLine();  // of Module1::Instructions
+
+// The header's height on a canvas of the given width: 92 pixels, and the instruction line's
+// further lines when it wraps.
+int PreviewHeaderHeight(const QString& instructions, int canvasWidth);
 
 // --- Layout ---
 // The width of sum k as the column decision sees it (Times 12, whole pixels). An indices sum is
@@ -46,18 +53,19 @@ void PlaceSumColumn(int i, int w, int wPrev);
 // The row bookkeeping after sum i has been drawn.
 void AdvanceSumRow(int i);
 
-// Lays out (and, on a drawing surface, draws) sums 1 ... N from the current yDocLastLine, as the
-// preview does: column decision, DrawSum, row bookkeeping, the rule between answer-space rows.
-void LayoutSums(platform::Graphics& g, bool answerSpaces, double wordWrap);
-
 // The preview's layout without drawing: leaves QHFactor, yDocLastLine, ColNum and ColPosition
-// (and the widths of indices sums in A1d) exactly as a paint at the current yDocFirstLine would.
+// (and the widths of indices sums in A1d) exactly as a paint at the current yDocFirstLine would,
+// under a header of the given height (by default that of Module1::Instructions).
+void ComputeRowFactors(bool answerSpaces, int headerHeight);
 void ComputeRowFactors(bool answerSpaces);
 
 // --- The paint ---
 struct PreviewInput {
   int canvasWidth = 580;
   int canvasHeight = 327;
+  // The canvas rows that must be drawn: what lies wholly outside them is laid out but not drawn.
+  int drawFrom = INT_MIN;
+  int drawTo = INT_MAX;
   bool answerSpaces = true;   // "Provide Answer Spaces" ticked
   bool typeSelected = false;  // one of the first four type-of-sum buttons is selected
   QString shownNote;          // the note beside the preview before this paint
@@ -72,8 +80,10 @@ struct PreviewResult {
   AddControls addControls = AddControls::Unchanged;  // Add button and sums-per-press field
 };
 
-// Draws the whole preview from the model. The caller copies the header fields into the model
-// first (CopyHeaderFields) and applies the result to its controls.
+// Paints the preview from the model: every sum is laid out (the layout is kept between paints,
+// see PreviewLayout.h) and the header and the sums that meet the rows drawFrom ... drawTo are
+// drawn. The caller copies the header fields into the model first (CopyHeaderFields) and
+// applies the result to its controls.
 void PaintPreview(platform::Graphics& g, const PreviewInput& in, PreviewResult& out);
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include "model/Module1.h"
 #include "render/AnswerDraw.h"
+#include "render/HeaderText.h"
 #include "render/SumLayout.h"
 
 namespace render {
@@ -12,7 +13,12 @@ namespace {
 
 constexpr int kColumnX[] = {0, 48, 214, 380};  // number labels of columns 1 ... 3
 
-QString Title(const PrintJob& job) { return job.header.WSTitle + QStringLiteral(" - Answers"); }
+// The title and " - Answers", the title cut so that both end short of the page label.
+QString Title(platform::Graphics& g, const PrintJob& job, int page) {
+  const QString answers = QStringLiteral(" - Answers");
+  const double room = RoomBefore(48, PageLabelX(g, page)) - g.StringWidth(answers);
+  return FitText(g, job.header.WSTitle, room) + answers;
+}
 
 }  // namespace
 
@@ -21,9 +27,9 @@ void PrintAnswerKey(PageFlow& flow, const PrintJob& job) {
   {
     platform::Graphics& g = flow.g();
     SetTimes12(g);
-    Put(g, job.header.NameSp, 48, 36);
-    Put(g, job.header.ClassSp, 300, 36);
-    g.DrawString(Title(job), 48, 52, job.W - 52);
+    PutFitted(g, job.header.NameSp, 48, 36, RoomBefore(48, 300));
+    PutFitted(g, job.header.ClassSp, 300, 36, RoomToMargin(300));
+    g.DrawString(Title(g, job, flow.Page()), 48, 52, job.W - 52);
     DrawPageLabel(g, flow.Page(), 52);
     g.DrawString(Hyphens(125), 48, 60);
   }
@@ -40,7 +46,7 @@ void PrintAnswerKey(PageFlow& flow, const PrintJob& job) {
       if (!flow.Advance()) return;
       platform::Graphics& g = flow.g();
       SetTimes12(g);
-      g.DrawString(Title(job), 48, 36, job.W - 52);
+      g.DrawString(Title(g, job, flow.Page()), 48, 36, job.W - 52);
       DrawPageLabel(g, flow.Page(), 36);
       g.DrawString(Hyphens(124), 48, 44);
       y = 60;

@@ -39,9 +39,16 @@ void DrawFooter(platform::Graphics& g, const PrintJob& job) {
   g.TextSize = 12;
 }
 
+namespace {
+QString PageLabel(int page) { return QStringLiteral("Page ") + platform::CStr(page); }
+}  // namespace
+
+int PageLabelX(platform::Graphics& g, int page) {
+  return Px(550 - g.StringWidth(PageLabel(page)) - 3);
+}
+
 void DrawPageLabel(platform::Graphics& g, int page, int y) {
-  const QString label = QStringLiteral("Page ") + platform::CStr(page);
-  g.DrawString(label, Px(550 - g.StringWidth(label) - 3), y);
+  g.DrawString(PageLabel(page), PageLabelX(g, page), y);
 }
 
 }  // namespace render

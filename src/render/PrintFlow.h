@@ -44,6 +44,8 @@ class PageFlow {
 void DrawFooter(platform::Graphics& g, const PrintJob& job);
 // "Page n", Times 12, ending at x 547 on baseline y.
 void DrawPageLabel(platform::Graphics& g, int page, int y);
+// Where DrawPageLabel starts the label.
+int PageLabelX(platform::Graphics& g, int page);
 // n hyphen-minus characters.
 QString Hyphens(int n);
 

@@ -1,7 +1,11 @@
 #include "render/PrintQuestions.h"
 
+#include <array>
+#include <optional>
+
 #include "model/Module1.h"
 #include "platform/Numbers.h"
+#include "render/HeaderText.h"
 #include "render/PrintSum.h"
 #include "render/SumLayout.h"
 
@@ -17,27 +21,34 @@ constexpr int kLaterRow = 60;      // ... under a continuation header
 constexpr int kReserve = 55;       // room kept free at the foot of a page
 constexpr int kColumnLimit = 290;  // a sum shares a row when its width + 126 stays within this
 
-void FirstPageHeader(platform::Graphics& g, const PrintJob& job) {
+// Draws the first page's header; returns how far the instructions' further lines push the sums
+// down.
+int FirstPageHeader(platform::Graphics& g, const PrintJob& job) {
   const PrintHeader& h = job.header;
   g.Bold = false;
   g.Italic = false;
   g.Underline = false;
   g.ForeColor = Qt::black;
+  SetTimes12(g);
+  const bool maximumShown = job.answerSpaces && job.totalMarks > 0;
+  const QString marks =
+      QStringLiteral("Maximum ") + platform::CStr(job.totalMarks) + QStringLiteral(" Marks");
+  const int marksX = Px(544 - g.StringWidth(marks));
   g.TextFont = QStringLiteral("Helvetica");
   g.TextSize = 12;
-  Put(g, h.School, 48, kTop);
-  Put(g, h.WSTitle, 48, kTop + 20);
+  PutFitted(g, h.School, 48, kTop, RoomToMargin(48));
+  // A long title stops short of the maximum line beside it.
+  PutFitted(g, h.WSTitle, 48, kTop + 20, maximumShown ? RoomBefore(48, marksX) : RoomToMargin(48));
   SetTimes12(g);
-  if (job.answerSpaces && job.totalMarks > 0) {
-    const QString marks =
-        QStringLiteral("Maximum ") + platform::CStr(job.totalMarks) + QStringLiteral(" Marks");
-    g.DrawString(marks, Px(544 - g.StringWidth(marks)), kTop + 20);
-  }
-  Put(g, h.NameSp, 48, kTop + 52);
-  Put(g, h.ClassSp, 300, kTop + 52);
-  Put(g, h.DateSp, 430, kTop + 52);
+  if (maximumShown) g.DrawString(marks, marksX, kTop + 20);
+  PutFitted(g, h.NameSp, 48, kTop + 52, RoomBefore(48, 300));
+  PutFitted(g, h.ClassSp, 300, kTop + 52, RoomBefore(300, 430));
+  PutFitted(g, h.DateSp, 430, kTop + 52, RoomToMargin(430));
   g.DrawString(Hyphens(125), 48, kTop + 68);
-  if (!job.instructionLine.isEmpty()) g.DrawString(job.instructionLine, 48, kTop + 80, job.W - 52);
+  const int wrap = InstructionWrap(job.W);
+  if (job.instructionLine.isEmpty()) return 0;
+  g.DrawString(job.instructionLine, 48, kTop + 80, wrap);
+  return InstructionDrop(g, job.instructionLine, wrap);
 }
 
 // The running state of one copy's question pages.
@@ -58,7 +69,10 @@ struct Pages {
     if (!flow.Advance()) return false;
     platform::Graphics& s = g();
     SetTimes12(s);
-    if (!job.header.WSTitle.isEmpty()) s.DrawString(job.header.WSTitle, 48, kTop, job.W - 52);
+    // The title ends short of the page label; cut to its room it takes one line.
+    const QString title =
+        FitText(s, job.header.WSTitle, RoomBefore(48, PageLabelX(s, flow.Page())));
+    if (!title.isEmpty()) s.DrawString(title, 48, kTop, job.W - 52);
     DrawPageLabel(s, flow.Page(), kTop);
     // The rule is one hyphen shorter on a page that follows a page before the range.
     s.DrawString(Hyphens(flow.InRange(ended) ? 125 : 124), 48, kTop + 8);
@@ -74,12 +88,20 @@ struct Pages {
 void PrintQuestionPages(PageFlow& flow, const PrintJob& job) {
   Count = 0;
   Pages pages{flow, job};
-  FirstPageHeader(pages.g(), job);
+  pages.y += FirstPageHeader(pages.g(), job);
   ColNum = job.answerSpaces ? 0 : 1;
   const int n = std::min(N, kMaxSums);
   if (n <= 0) return;
 
   int prevHeight = 0;  // the printed row height of the sum drawn last
+  // Each sum's width decides its own row and its neighbours': measured once.
+  std::array<std::optional<int>, kSlots> widths;
+  const auto width = [&widths](platform::Graphics& g, int j) {
+    if (j < 0 || j >= kSlots) return 0;
+    if (!widths[j]) widths[j] = PrintSumWidth(g, j);
+    return *widths[j];
+  };
+
   while (true) {
     const int i = Count + 1;
     const int& y = pages.y;
@@ -95,9 +117,9 @@ void PrintQuestionPages(PageFlow& flow, const PrintJob& job) {
     platform::Graphics& g = pages.g();
     SetTimes12(g);
     const int code = Topic[i];
-    const int wThis = PrintSumWidth(g, i);
-    const int wPrev = PrintSumWidth(g, i - 1);
-    const int wNext = PrintSumWidth(g, i + 1);
+    const int wThis = width(g, i);
+    const int wPrev = width(g, i - 1);
+    const int wNext = width(g, i + 1);
 
     // Column decision: two narrow sums share a row.
     ColPosition = kRightColumn;

@@ -114,8 +114,9 @@ TEST_F(PaintPrintWiringTest, CanvasPaintsTheFieldsTheSwitchesAndTheCanvasWidth) 
     EXPECT_EQ(c->x, e.x) << e.text.toStdString();
     EXPECT_EQ(c->y, e.y) << e.text.toStdString();
   }
-  // The instructions wrap inside the canvas as it is now.
-  EXPECT_EQ(rec.Find("Show your working. (Total: 2 Sums)")->wrap, w->Canvas1->width() - 52);
+  // The instructions wrap inside the canvas as it is now, and within the margins (48 to 550).
+  EXPECT_EQ(rec.Find("Show your working. (Total: 2 Sums)")->wrap,
+            std::min(w->Canvas1->width() - 52, 550 - 48));
   EXPECT_NE(rec.Find("12 + 3"), nullptr);
   EXPECT_NE(rec.Find("7 - 9"), nullptr);
   // Answer spaces are ticked: answer lines, and the typed maximum caps the total of 5.

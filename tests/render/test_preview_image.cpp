@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "render/DrawSum.h"
@@ -16,6 +18,13 @@ using namespace Module1;
 class PreviewImage : public RenderTest {
  protected:
   void FillWorksheet() {
+    AddEachLayout();
+    MxMarks = 0;
+  }
+
+  // One sum of each kind of drawing: exponents, italic letters with signs, stacked fractions,
+  // a pair of equations, indices, an inequality, mixed numbers, standard form, a word problem.
+  void AddEachLayout() {
     int i = AddSum(1, 2);
     Q1[i] = "(–3)   + 4 x (–2)";
     QPow1[i] = "2";
@@ -55,9 +64,96 @@ class PreviewImage : public RenderTest {
         "it at $3 per m^2.";
     QHeight1[i] = 3 * 14 + 16;
     QHeight2[i] = 48;
-    MxMarks = 0;
+  }
+
+  // The preview painted on an image of the canvas's size, drawing what meets the canvas (and
+  // the margin above and below it), or everything.
+  QImage PaintCanvas(bool answerSpaces, bool onlyTheCanvas, int margin = 0) {
+    QImage image(580, 327, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Paint(painter, answerSpaces, onlyTheCanvas || margin > 0, margin);
+    return image;
+  }
+
+  // The full paint as it always was: every sum, every text shaped as it is drawn. A picture
+  // records the drawing, and playing it back draws each text anew.
+  QImage PaintEverySumAnew(bool answerSpaces) {
+    QPicture picture;
+    {
+      QPainter recorder(&picture);
+      Paint(recorder, answerSpaces, false);
+    }
+    QImage image(580, 327, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    return image;
+  }
+
+  static void Paint(QPainter& painter, bool answerSpaces, bool onlyTheCanvas, int margin = 0) {
+    platform::PainterGraphics g(&painter, 580, 327);
+    render::PreviewInput in;
+    in.answerSpaces = answerSpaces;
+    if (onlyTheCanvas) {
+      in.drawFrom = -margin;
+      in.drawTo = 327 + margin;
+    }
+    render::PreviewResult out;
+    render::PaintPreview(g, in, out);
   }
 };
+
+// Drawing only the sums that meet the canvas gives the picture of drawing every sum, wherever
+// the worksheet is scrolled to.
+TEST_F(PreviewImage, DrawingWhatMeetsTheCanvasPaintsWhatDrawingEverythingPaints) {
+  while (N + 9 <= kMaxSums) AddEachLayout();
+  // A word problem whose stored height is too small: its text runs on into the rows below.
+  const int tall = 54;
+  ASSERT_EQ(Topic[tall], 23);
+  Q[tall] = Q[tall] + " " + Q[tall] + " " + Q[tall];
+  // Sums that stand beside each other in the compact layout.
+  for (int k = N + 1; k <= kMaxSums; ++k) Q1[AddSum(1, 1)] = "12 + " + platform::Str(k);
+  ASSERT_EQ(N, kMaxSums);
+
+  for (bool answerSpaces : {true, false}) {
+    for (int displaySp : {1, 0}) {
+      DisplaySp = displaySp;
+      for (int first : {48, -163, -1371, -9300}) {
+        SCOPED_TRACE(std::to_string(answerSpaces) + " " + std::to_string(displaySp) + " " +
+                     std::to_string(first));
+        yDocFirstLine = first;
+        const QImage full = PaintEverySumAnew(answerSpaces);
+        yDocFirstLine = first;
+        EXPECT_TRUE(PaintCanvas(answerSpaces, true) == full);
+        if (first != 48) continue;
+        yDocFirstLine = first;
+        EXPECT_TRUE(PaintCanvas(answerSpaces, false) == full) << "every sum, kept shapes";
+      }
+      if (displaySp == 0) continue;
+      // Every offset within a row's height around one place, so that each edge of the canvas
+      // cuts through every line of a row somewhere; drawn for reference with a margin of 300
+      // pixels, far more than any sum reaches beyond its row.
+      for (int first = -1000; first > -1036; --first) {
+        SCOPED_TRACE(std::to_string(answerSpaces) + " " + std::to_string(first));
+        yDocFirstLine = first;
+        const QImage full = PaintCanvas(answerSpaces, false, 300);
+        yDocFirstLine = first;
+        EXPECT_TRUE(PaintCanvas(answerSpaces, true) == full);
+      }
+      // Far down the worksheet only a few sums are drawn.
+      yDocFirstLine = -4000;
+      platform::RecordingGraphics g;
+      render::PreviewInput in;
+      in.answerSpaces = answerSpaces;
+      in.drawFrom = 0;
+      in.drawTo = 327;
+      render::PreviewResult out;
+      render::PaintPreview(g, in, out);
+      EXPECT_LT(g.StringsContaining(". ").size(), 30u);
+    }
+  }
+}
 
 TEST_F(PreviewImage, InkEndsAtTheAnswerLinesRightEdge) {
   FillWorksheet();

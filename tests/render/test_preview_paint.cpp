@@ -1,5 +1,7 @@
 // The preview's page: header, marks total and notes, the two layouts and scrolling.
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "render/DrawSum.h"
 #include "render/Preview.h"
@@ -63,7 +65,8 @@ TEST_F(PreviewPaint, HeaderSitsAtItsPlacesBelowTheTopLine) {
     EXPECT_EQ(c.size, 12);
     EXPECT_FALSE(c.bold || c.italic || c.underline);
   }
-  EXPECT_EQ(One(g, QStringLiteral("Do all the sums. (Total: 1 Sum)")).wrap, 580 - 52);
+  // The instructions wrap within the margins, 48 to 550.
+  EXPECT_EQ(One(g, QStringLiteral("Do all the sums. (Total: 1 Sum)")).wrap, 550 - 48);
   const auto rules = All(g, kRule);
   ASSERT_GE(rules.size(), 2u);
   EXPECT_EQ(rules[0].x, 48);
@@ -86,13 +89,14 @@ TEST_F(PreviewPaint, InstructionLineCountsTheSums) {
   Paint(two);
   EXPECT_NE(two.Find("Do all the sums. (Total: 2 Sums)"), nullptr);
 
-  // However many lines the instructions wrap into, the header takes 92 pixels.
+  // Each further line of the instructions moves the sums down by a line.
   Module1::Instructions = QString("Show all your working clearly. ").repeated(6);
   platform::RecordingGraphics wrapped;
   Paint(wrapped);
   const Call& line = One(wrapped, InstructionLineFor(2));
-  EXPECT_GE(line.h, 2 * LineHeight());
-  EXPECT_EQ(One(wrapped, "1. ").y, 156);
+  const int lines = int(line.h / LineHeight());
+  EXPECT_GE(lines, 2);
+  EXPECT_EQ(One(wrapped, "1. ").y, 156 + (lines - 1) * LineHeight());
 }
 
 TEST_F(PreviewPaint, ScrollingShiftsEveryLineOfThePage) {
@@ -353,6 +357,45 @@ TEST_F(PreviewPaint, RowFactorsNeedNoPaint) {
       EXPECT_EQ(rows, Module1::N);
     else
       EXPECT_LT(rows, Module1::N);
+  }
+}
+
+// The layout is kept between paints; a change of any sum since the last paint moves what it
+// moves in the next one. Six sums of rows 22 high: compact rows {1, 2}, {3 wide}, {4, 5}, {6}.
+TEST_F(PreviewPaint, APaintFollowsEveryChangeOfASumSinceTheLastOne) {
+  using namespace Module1;
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    QString number;  // a sum's number whose place is checked
+    double answerY;  // its baseline in the answer-space layout
+    double compactX, compactY;
+  } changes[] = {
+      {"a narrow sum made wide", [] { Q1[2] = QString(60, u'8'); }, "4. ", 252, 48, 228},
+      {"a wide sum made narrow", [] { Q1[3] = "1 + 1"; }, "4. ", 252, 302, 180},
+      {"a taller question row", [] { QHeight1[1] = 40; }, "2. ", 206, 302, 156},
+      {"working space", [] { QHeight2[4] = 48; }, "5. ", 332, 302, 204},
+      {"a pair of equations", [] { Topic[5] = 6, Q[5] = "x + y = 1", QHeight1[5] = 34; }, "6. ",
+       328, 48, 240},
+      {"a sum more", [] { Q1[++N] = "9 x 9", Topic[N] = 1, QHeight1[N] = 22; }, "7. ", 348, 302,
+       228},
+  };
+  for (const auto& c : changes) {
+    for (bool answerSpaces : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (answerSpaces ? ", answer spaces" : ", compact"));
+      SetUp();
+      for (const QString& q : {QString("1 + 2"), QString("3 + 4"), QString(60, u'7'),
+                               QString("5 + 6"), QString("7 + 8"), QString("9 + 1")})
+        AddEvaluate(q);
+      platform::RecordingGraphics before;
+      Paint(before, answerSpaces);
+      c.change();
+      platform::RecordingGraphics after;
+      Paint(after, answerSpaces);
+      const Call& number = One(after, c.number);
+      EXPECT_EQ(number.x, answerSpaces ? 48 : c.compactX);
+      EXPECT_EQ(number.y, answerSpaces ? c.answerY : c.compactY);
+    }
   }
 }
 

@@ -40,7 +40,8 @@ TEST_F(PrintTest, FirstPageHeaderStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(c->size, 12);
     EXPECT_FALSE(c->bold);
   }
-  EXPECT_EQ(rec.Find(QStringLiteral("Answer every question. (Total: 1 Sums)"))->wrap, 612 - 52);
+  // The instructions wrap within the margins, 48 to 550, not at the paper's edge.
+  EXPECT_EQ(rec.Find(QStringLiteral("Answer every question. (Total: 1 Sums)"))->wrap, 550 - 48);
 }
 
 TEST_F(PrintTest, MaximumMarksAreComputedForThePrintNotTakenFromThePreview) {
