@@ -241,27 +241,7 @@ void ApplyProperties(const ControlSpec& s, QWidget* c) {
 // and Enter as 13. Shortcuts and keys that type nothing pass unfiltered (an empty text).
 QString TypedKey(const QKeyEvent* e) {
   if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return QString();
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return QString(QChar(13));
-    case Qt::Key_Backspace:
-      return QString(QChar(8));
-    case Qt::Key_Tab:
-      return QString(QChar(9));
-    case Qt::Key_Left:
-      return QString(QChar(28));
-    case Qt::Key_Right:
-      return QString(QChar(29));
-    case Qt::Key_Up:
-      return QString(QChar(30));
-    case Qt::Key_Down:
-      return QString(QChar(31));
-    case Qt::Key_Delete:
-      return QString(QChar(127));
-    default:
-      return e->text().left(1);
-  }
+  return platform::FilterKey(e);
 }
 
 void BindKeyDown(QLineEdit* field, std::function<bool(const QString&)> filter) {

@@ -2,8 +2,6 @@
 // also the tab order), built in four steps per control: create it under its name, size its
 // text, apply its properties, and last bind its handlers, so that building runs no handler.
 
-#include <cstdlib>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QValidator>
+#include <cstdlib>
 #include <vector>
 
 #include "mainwindow/SelectionTables.h"
@@ -370,29 +369,6 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
   if (s.flags & Disabled) c->setEnabled(false);
 }
 
-// The key of a key event as the key filters receive it: one character, the editing keys as
-// their control codes.
-QString KeyString(const QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Backspace:
-      return QString(QChar(8));
-    case Qt::Key_Tab:
-      return QString(QChar(9));
-    case Qt::Key_Left:
-      return QString(QChar(28));
-    case Qt::Key_Right:
-      return QString(QChar(29));
-    case Qt::Key_Up:
-      return QString(QChar(30));
-    case Qt::Key_Down:
-      return QString(QChar(31));
-    case Qt::Key_Delete:
-      return QString(QChar(127));
-    default:
-      return e->text().left(1);
-  }
-}
-
 // Binds a field's key filter. The filters see the keys that type a character, the editing keys
 // and Return (as character 13): a Return the filter lets pass reaches the window, where it
 // presses the default button, and one it swallows adds nothing. Shortcuts (with Ctrl or the
@@ -401,7 +377,7 @@ void BindKeyDown(QLineEdit* field, std::function<bool(const QString&)> filter) {
   platform::OnKeyDown(field, [filter](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return filter(QString(QChar(13)));
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-    const QString key = KeyString(e);
+    const QString key = platform::FilterKey(e);
     if (key.isEmpty()) return false;
     return filter(key);
   });
@@ -505,8 +481,8 @@ void Window1::BindHandlers() {
   // The wheel over the preview scrolls it as the wheel over its scroll bar does.
   Canvas1->onMouseWheel = [this](int, int, int, int notches) {
     if (!ScrollBar1->isEnabled() || notches == 0) return false;
-    const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub
-                                  : QAbstractSlider::SliderSingleStepAdd;
+    const auto step =
+        notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
     for (int i = 0; i < std::abs(notches); ++i) ScrollBar1->triggerAction(step);
     return true;
   };

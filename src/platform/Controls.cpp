@@ -236,4 +236,28 @@ void ClearRadio(QRadioButton* button) {
   if (groupExclusive) group->setExclusive(true);
 }
 
+QString FilterKey(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QString(QChar(13));
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    case Qt::Key_Tab:
+      return QString(QChar(9));
+    case Qt::Key_Left:
+      return QString(QChar(28));
+    case Qt::Key_Right:
+      return QString(QChar(29));
+    case Qt::Key_Up:
+      return QString(QChar(30));
+    case Qt::Key_Down:
+      return QString(QChar(31));
+    case Qt::Key_Delete:
+      return QString(QChar(127));
+    default:
+      return e->text().left(1);
+  }
+}
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 // - Push runs a push button's action even when the button is hidden.
 // Each control has one handler per event: binding again replaces the previous handler.
 
+#include <QString>
 #include <functional>
 
 class QAbstractButton;
@@ -51,6 +52,10 @@ void OnMouseUp(QWidget* widget, std::function<void(int x, int y)> handler);
 
 // A key goes down while the control has the focus; returning true swallows the key.
 void OnKeyDown(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
+// The key of a key event as a key filter receives it: one character, Return and Enter as 13, the
+// editing keys as their control codes (backspace 8, tab 9, arrows 28 to 31, delete 127); "" for a
+// key that types nothing.
+QString FilterKey(const QKeyEvent* e);
 
 // Runs the button's action as a click does, whether the button is hidden or disabled: code that
 // pushes a button means its action to run.

@@ -76,28 +76,8 @@ platform::Canvas* MakePane(QWidget* parent, const char* name, QRect place) {
 // The key as the number field's filter receives it: one character, the editing keys as their
 // control codes (the keypad's Enter as 3, which the filter swallows).
 QString KeyString(const QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-      return QString(QChar(13));
-    case Qt::Key_Enter:
-      return QString(QChar(3));
-    case Qt::Key_Backspace:
-      return QString(QChar(8));
-    case Qt::Key_Tab:
-      return QString(QChar(9));
-    case Qt::Key_Left:
-      return QString(QChar(28));
-    case Qt::Key_Right:
-      return QString(QChar(29));
-    case Qt::Key_Up:
-      return QString(QChar(30));
-    case Qt::Key_Down:
-      return QString(QChar(31));
-    case Qt::Key_Delete:
-      return QString(QChar(127));
-    default:
-      return e->text().left(1);
-  }
+  if (e->key() == Qt::Key_Enter) return QString(QChar(3));
+  return platform::FilterKey(e);
 }
 
 }  // namespace
