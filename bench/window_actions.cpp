@@ -47,7 +47,8 @@ struct Program {
   Program() {
     _Startup();
     w = Window1::instance();
-    desk.pdf = dir.filePath("worksheet.pdf");
+    // BENCH_PDF names a file to keep the last printout in, to look at what was timed.
+    desk.pdf = qEnvironmentVariable("BENCH_PDF", dir.filePath("worksheet.pdf"));
     auto paint = w->Canvas1->onPaint;
     w->Canvas1->onPaint = [this, paint](platform::Graphics& g) {
       ++paints;

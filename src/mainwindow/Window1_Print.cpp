@@ -63,9 +63,13 @@ bool PrintWorksheet(const render::PrintRequest& request) {
   printer.setPrintRange(QPrinter::AllPages);
   printer.setFromTo(0, 0);
 
-  // A job of no page (no copy, or a range beyond the last page) is not started at all.
-  platform::MeasureGraphics dryRun(job.W, job.H);
-  if (render::PrintPages(dryRun, job) == 0) return true;
+  // A job of no page (no copy, or a range beyond the last page) is not started at all. Page 1
+  // of the first copy always prints, so only a range that starts later needs a dry run to know.
+  if (job.copies < 1) return true;
+  if (job.firstPage > 1) {
+    platform::MeasureGraphics dryRun(job.W, job.H);
+    if (render::PrintPages(dryRun, job) == 0) return true;
+  }
 
   QPainter painter;
   if (!painter.begin(&printer)) {
