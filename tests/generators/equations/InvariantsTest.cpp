@@ -2,19 +2,26 @@
 // stated answer solves the question (its own parser, exact arithmetic), an inequality's answer
 // sign is right on both sides of the answer, the texts follow the conventions, the stacked
 // fractions are the key text's fractions, the options hold, 200 presses give 200 different sums,
-// and with "," as the decimal separator every decimal is written with ",".
+// with "," as the decimal separator every decimal is written with ",", and in the preview and
+// on the printed page every stacked fraction and two-stroke sign lies on blanks of the question.
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "EquationEvaluator.h"
 #include "EquationTest.h"
 #include "generators/SumOptions.h"
 #include "generators/equations/Equations.h"
 #include "model/Module1.h"
+#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "render/DrawSum.h"
+#include "render/PrintSum.h"
 
 namespace {
 
@@ -201,6 +208,59 @@ TEST_F(EquationTest, ACommaSeparatorWritesEveryDecimalWithAComma) {
     }
     if (s.menu != 2 && s.boxes != 4) {
       EXPECT_GT(withComma, 0) << "no decimal was drawn";
+    }
+  }
+}
+
+// What of the drawn question line on `baseline` a part drawn over it in a smaller size (a
+// numerator, a denominator, a sign's glyph or bar) covers besides blanks, or "". A numerator's
+// underline, the fraction bar, must also span its denominator.
+QString CoveredText(const platform::RecordingGraphics& g, int baseline) {
+  using Call = platform::RecordingGraphics::Call;
+  std::vector<std::pair<double, double>> letters;  // spans of the line's non-blank characters
+  std::vector<const Call*> parts;
+  for (const Call& c : g.calls) {
+    if (c.op != "DrawString") continue;
+    if (c.size == 12 && c.y == baseline && c.x >= 126) {
+      platform::MeasureGraphics m;
+      m.TextFont = "Times";
+      m.TextSize = 12;
+      for (int i = 0; i < c.text.size(); ++i)
+        if (c.text[i] != ' ')
+          letters.push_back(
+              {c.x + m.StringWidth(c.text.left(i)), c.x + m.StringWidth(c.text.left(i + 1))});
+    } else if (c.size < 12 && !c.text.trimmed().isEmpty()) {
+      parts.push_back(&c);
+    }
+  }
+  for (const Call* p : parts) {
+    for (const auto& [from, to] : letters)
+      if (std::min(to, p->x + p->w) - std::max(from, p->x) > 1) return p->text;
+    if (!p->underline) continue;
+    for (const Call* d : parts)
+      if (d != p && !d->underline && d->x == p->x && d->w > p->w + 0.1) return "bar " + p->text;
+  }
+  return QString();
+}
+
+TEST_F(EquationTest, FractionsAndSignsAreDrawnOnTheBlanksOfTheQuestion) {
+  for (const Setting& s : kSettings) {
+    SCOPED_TRACE(s.name);
+    for (int seed = 1; seed <= 300; ++seed) {
+      PrepareSlot(1, s.topic);
+      Apply(s);
+      platform::SeedRandom(quint64(seed) * 6151 + s.topic * 1000 + s.level * 100 + s.boxes);
+      RunDriver(s.topic);
+      platform::RecordingGraphics preview;
+      render::DrawSum(preview, 1, 0, 0, true, 474, std::nullopt);
+      platform::RecordingGraphics page(595, 842);
+      page.TextFont = "Times";
+      page.TextSize = 12;
+      int y = 200;
+      render::PrintSum(page, 1, 0, y, 595);
+      const std::string key = Module1::Q1[1].toStdString();
+      ASSERT_EQ(CoveredText(preview, 16).toStdString(), "") << "preview of " << key;
+      ASSERT_EQ(CoveredText(page, 200).toStdString(), "") << "page of " << key;
     }
   }
 }

@@ -2,8 +2,10 @@
 // of the leading coefficient, the factors' constants and the variations, the question forms with
 // the anchor of the raised "2", the roots as answers, and the repeat test.
 
+#include <cmath>
 #include <cstdlib>
 
+#include "EquationReader.h"
 #include "generators/Duplicate.h"
 #include "generators/quadratics/Quadratics.h"
 #include "generators/support/GeneratorTest.h"
@@ -107,6 +109,40 @@ TEST_F(QuadraticExamples, FormsAnchorsAndAnswers) {
     EXPECT_EQ(Module1::V1[r.n], "x");
     EXPECT_EQ(Module1::w, r.code);
   }
+}
+
+// A by-formula root can lie exactly on a half hundredth, and with a denominator of 40 (a = 40 or
+// 80) its double is not exact: 40x^2 - 81x + 41 = 0 has the root 1.025. Every such equation is
+// made through the driver and its answers are checked against the roots of the printed question,
+// rounded exactly, halves away from zero.
+TEST_F(QuadraticExamples, ByFormulaRootsOnAHalfHundredthRoundAwayFromZero) {
+  using namespace quadratics_test;
+  int checked = 0;
+  for (int a : {40, 80, -40, -80})
+    for (int b = -100; b <= 100; ++b)
+      for (int c = -100; c <= 100; ++c) {
+        const long long d = (long long)b * b - 4LL * a * c;
+        if (b == 0 || c == 0 || d < 0) continue;
+        const auto s = (long long)std::llround(std::sqrt(double(d)));
+        if (s * s != d) continue;
+        // A root (-b +- s) / 2a whose thousandths are whole and end in 5.
+        bool onHalf = false;
+        for (long long num : {-b + s, -b - s})
+          onHalf = onHalf || ((num * 500) % a == 0 && std::llabs(num * 500 / a) % 10 == 5);
+        if (!onHalf) continue;
+        SCOPED_TRACE(QString("%1, %2, %3").arg(a).arg(b).arg(c).toStdString());
+        ClearWorksheet();
+        Run(4, Formula(a, b, c).Unit(0.5));
+        ASSERT_EQ(LastSumResult(), SumResult::Made);
+        const QString q = Module1::Q[1], anchor = Module1::dp1str[1];
+        QString fault;
+        const auto eq = ReadQuadratic(anchor + "^2" + q.mid(anchor.size() + 2), &fault);
+        ASSERT_TRUE(eq) << fault.toStdString();
+        EXPECT_EQ(Module1::Ans1[1], HundredthsText(RootHundredths(*eq, 1), "."));
+        EXPECT_EQ(Module1::Ans2[1], HundredthsText(RootHundredths(*eq, -1), "."));
+        ++checked;
+      }
+  EXPECT_GT(checked, 100);
 }
 
 TEST_F(QuadraticExamples, LeadingCoefficientChoice) {
