@@ -1,7 +1,7 @@
-// Sums of the driver on a worksheet: as the preview and the answer key draw them (whole parts
-// beside their fractions, numerators underlined over their denominators, brackets, signs, a
-// whole third number without a fraction, the Basic level's phrase before the number), and as a
-// document stores them.
+// Sums of the driver on a worksheet: as the preview, the printed page and the answer key draw
+// them (whole parts beside their fractions, numerators underlined over their denominators,
+// brackets, signs, a whole third number without a fraction, the Basic level's phrase before the
+// number), and as a document stores them.
 
 #include <QStringList>
 
@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
+#include "render/PrintSum.h"
 
 namespace {
 
@@ -22,6 +23,28 @@ using fraction_tests::DrawScript;
 QStringList Drawn(const platform::RecordingGraphics& g) {
   QStringList texts;
   for (const auto& call : g.Strings()) texts << (call.underline ? "_" : "") + call.text.trimmed();
+  return texts;
+}
+
+// What the preview and the printed page must draw for a coded question, in Drawn's form: each
+// operator; each term's whole part (with any "(" and sign), numerator, denominator and ")".
+QStringList ExpectedQuestion(const QString& code) {
+  QStringList texts;
+  const QStringList fields = code.split(' ');
+  for (int k = 0; k < fields.size(); ++k) {
+    if (k % 2 == 1) {
+      texts << fields[k];
+      continue;
+    }
+    const QStringList parts = fields[k].split('/');
+    QString den = parts.value(2);
+    const bool closes = den.endsWith(')');
+    if (closes) den.chop(1);
+    if (!parts[0].isEmpty()) texts << parts[0];
+    if (!parts.value(1).isEmpty()) texts << "_" + parts[1];
+    if (!den.isEmpty()) texts << den;
+    if (closes) texts << ")";
+  }
   return texts;
 }
 
@@ -69,6 +92,49 @@ TEST_F(FractionWorksheet, BasicPhraseStandsBeforeTheNumber) {
   ASSERT_EQ(Module1::Q1[1], "/9/12");
   EXPECT_EQ(Question(), QStringList({"1.", "Reduce to lowest terms", "_9", "12"}));
   EXPECT_EQ(Answer(), QStringList({"1.", "_3", "4"}));
+}
+
+TEST_F(FractionWorksheet, EveryTypeAndLevelIsDrawnAsItsTextsHoldIt) {
+  for (int row = 0; row <= 3; ++row) {
+    for (int level = 1; level <= 3; ++level) {
+      ClearWorksheet();
+      Options().PopupMenu4 = row;
+      Module1::Level = level;
+      platform::SeedRandom(4100 + row * 3 + level);
+      for (int k = 0; k < 60; ++k) {
+        PrepareNextSlot(11);
+        GetSums911();
+        ASSERT_EQ(LastSumResult(), SumResult::Made);
+        const int n = Module1::N;
+        const QString label = QString::number(n) + ".";
+        const QString instruction =
+            Module1::sd1[n].isEmpty() ? QStringLiteral("Evaluate") : Module1::sd1[n].trimmed();
+        const QStringList question =
+            QStringList({label, instruction}) + ExpectedQuestion(Module1::Q1[n]);
+
+        platform::RecordingGraphics preview;
+        render::DrawSum(preview, n, 0, 0, true, 474, std::nullopt);
+        EXPECT_EQ(Drawn(preview), question) << Module1::Q1[n].toStdString();
+        platform::RecordingGraphics page;
+        int y = 100;
+        render::PrintSum(page, n, 0, y, 612);
+        EXPECT_EQ(Drawn(page), question) << Module1::Q1[n].toStdString();
+
+        const QString a = Module1::Ans1[n];
+        const QStringList parts = a.split('/');
+        QStringList answer({label});
+        if (parts.size() == 1) {
+          answer << a;
+        } else {
+          if (!parts[0].isEmpty()) answer << parts[0];
+          answer << "_" + parts[1] << parts[2];
+        }
+        platform::RecordingGraphics key;
+        render::DrawAnswer(key, n, 0, 20, true);
+        EXPECT_EQ(Drawn(key), answer) << a.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(FractionWorksheet, AWorksheetOfEveryTypeAndLevelSavesAndReopensUnchanged) {
