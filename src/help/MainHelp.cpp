@@ -369,40 +369,35 @@ void MainHelp::BindHandlers() {
   // The five type buttons are one group, apart from every other radio button.
   auto* types = new QButtonGroup(this);
   QRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
-  void (MainHelp::*action[])() = {&MainHelp::RadioButton1_Action, &MainHelp::RadioButton2_Action,
-                                  &MainHelp::RadioButton3_Action, &MainHelp::RadioButton4_Action,
-                                  &MainHelp::RadioButton5_Action};
-  void (MainHelp::*enter[])() = {
-      &MainHelp::RadioButton1_MouseEnter, &MainHelp::RadioButton2_MouseEnter,
-      &MainHelp::RadioButton3_MouseEnter, &MainHelp::RadioButton4_MouseEnter,
-      &MainHelp::RadioButton5_MouseEnter};
-  void (MainHelp::*exit[])() = {
-      &MainHelp::RadioButton1_MouseExit, &MainHelp::RadioButton2_MouseExit,
-      &MainHelp::RadioButton3_MouseExit, &MainHelp::RadioButton4_MouseExit,
-      &MainHelp::RadioButton5_MouseExit};
-  for (int i = 0; i < 5; ++i) {
-    types->addButton(buttons[i]);
-    OnAction(buttons[i], [this, f = action[i]] { (this->*f)(); });
-    OnMouseEnter(buttons[i], [this, f = enter[i]] { (this->*f)(); });
-    OnMouseExit(buttons[i], [this, f = exit[i]] { (this->*f)(); });
-  }
+  for (QRadioButton* b : buttons) types->addButton(b);
+  const Handlers<MainHelp> typeHandlers[] = {
+      {&MainHelp::RadioButton1_Action, &MainHelp::RadioButton1_MouseEnter,
+       &MainHelp::RadioButton1_MouseExit},
+      {&MainHelp::RadioButton2_Action, &MainHelp::RadioButton2_MouseEnter,
+       &MainHelp::RadioButton2_MouseExit},
+      {&MainHelp::RadioButton3_Action, &MainHelp::RadioButton3_MouseEnter,
+       &MainHelp::RadioButton3_MouseExit},
+      {&MainHelp::RadioButton4_Action, &MainHelp::RadioButton4_MouseEnter,
+       &MainHelp::RadioButton4_MouseExit},
+      {&MainHelp::RadioButton5_Action, &MainHelp::RadioButton5_MouseEnter,
+       &MainHelp::RadioButton5_MouseExit},
+  };
+  BindRow(this, buttons, typeHandlers);
 
   QCheckBox* boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-  void (MainHelp::*boxAction[])() = {&MainHelp::CheckBox1_Action, &MainHelp::CheckBox2_Action,
-                                     &MainHelp::CheckBox3_Action, &MainHelp::CheckBox4_Action,
-                                     &MainHelp::CheckBox5_Action};
-  void (MainHelp::*boxEnter[])() = {
-      &MainHelp::CheckBox1_MouseEnter, &MainHelp::CheckBox2_MouseEnter,
-      &MainHelp::CheckBox3_MouseEnter, &MainHelp::CheckBox4_MouseEnter,
-      &MainHelp::CheckBox5_MouseEnter};
-  void (MainHelp::*boxExit[])() = {&MainHelp::CheckBox1_MouseExit, &MainHelp::CheckBox2_MouseExit,
-                                   &MainHelp::CheckBox3_MouseExit, &MainHelp::CheckBox4_MouseExit,
-                                   &MainHelp::CheckBox5_MouseExit};
-  for (int i = 0; i < 5; ++i) {
-    OnChange(boxes[i], [this, f = boxAction[i]] { (this->*f)(); });
-    OnMouseEnter(boxes[i], [this, f = boxEnter[i]] { (this->*f)(); });
-    OnMouseExit(boxes[i], [this, f = boxExit[i]] { (this->*f)(); });
-  }
+  const Handlers<MainHelp> boxHandlers[] = {
+      {&MainHelp::CheckBox1_Action, &MainHelp::CheckBox1_MouseEnter,
+       &MainHelp::CheckBox1_MouseExit},
+      {&MainHelp::CheckBox2_Action, &MainHelp::CheckBox2_MouseEnter,
+       &MainHelp::CheckBox2_MouseExit},
+      {&MainHelp::CheckBox3_Action, &MainHelp::CheckBox3_MouseEnter,
+       &MainHelp::CheckBox3_MouseExit},
+      {&MainHelp::CheckBox4_Action, &MainHelp::CheckBox4_MouseEnter,
+       &MainHelp::CheckBox4_MouseExit},
+      {&MainHelp::CheckBox5_Action, &MainHelp::CheckBox5_MouseEnter,
+       &MainHelp::CheckBox5_MouseExit},
+  };
+  BindRow(this, boxes, boxHandlers);
 
   Canvas1->onPaint = [this](Graphics& g) { Canvas1_Paint(g); };
   OnChange(PopupMenu4, [this] { PopupMenu4_Change(); });

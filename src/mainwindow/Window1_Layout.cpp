@@ -435,38 +435,29 @@ void Window1::BindHandlers() {
   OnChange(PopupMenu1, [this] { PopupMenu1_Change(); });
 
   QRadioButton* types[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
-  void (Window1::*typeAction[])() = {&Window1::RadioButton1_Action, &Window1::RadioButton2_Action,
-                                     &Window1::RadioButton3_Action, &Window1::RadioButton4_Action,
-                                     &Window1::RadioButton5_Action};
-  void (Window1::*typeEnter[])() = {
-      &Window1::RadioButton1_MouseEnter, &Window1::RadioButton2_MouseEnter,
-      &Window1::RadioButton3_MouseEnter, &Window1::RadioButton4_MouseEnter,
-      &Window1::RadioButton5_MouseEnter};
-  void (Window1::*typeExit[])() = {
-      &Window1::RadioButton1_MouseExit, &Window1::RadioButton2_MouseExit,
-      &Window1::RadioButton3_MouseExit, &Window1::RadioButton4_MouseExit,
-      &Window1::RadioButton5_MouseExit};
-  for (int i = 0; i < 5; ++i) {
-    OnAction(types[i], [this, f = typeAction[i]] { (this->*f)(); });
-    OnMouseEnter(types[i], [this, f = typeEnter[i]] { (this->*f)(); });
-    OnMouseExit(types[i], [this, f = typeExit[i]] { (this->*f)(); });
-  }
+  const Handlers<Window1> typeHandlers[] = {
+      {&Window1::RadioButton1_Action, &Window1::RadioButton1_MouseEnter,
+       &Window1::RadioButton1_MouseExit},
+      {&Window1::RadioButton2_Action, &Window1::RadioButton2_MouseEnter,
+       &Window1::RadioButton2_MouseExit},
+      {&Window1::RadioButton3_Action, &Window1::RadioButton3_MouseEnter,
+       &Window1::RadioButton3_MouseExit},
+      {&Window1::RadioButton4_Action, &Window1::RadioButton4_MouseEnter,
+       &Window1::RadioButton4_MouseExit},
+      {&Window1::RadioButton5_Action, &Window1::RadioButton5_MouseEnter,
+       &Window1::RadioButton5_MouseExit},
+  };
+  BindRow(this, types, typeHandlers);
 
   QCheckBox* boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-  void (Window1::*boxAction[])() = {&Window1::CheckBox1_Action, &Window1::CheckBox2_Action,
-                                    &Window1::CheckBox3_Action, &Window1::CheckBox4_Action,
-                                    &Window1::CheckBox5_Action};
-  void (Window1::*boxEnter[])() = {&Window1::CheckBox1_MouseEnter, &Window1::CheckBox2_MouseEnter,
-                                   &Window1::CheckBox3_MouseEnter, &Window1::CheckBox4_MouseEnter,
-                                   &Window1::CheckBox5_MouseEnter};
-  void (Window1::*boxExit[])() = {&Window1::CheckBox1_MouseExit, &Window1::CheckBox2_MouseExit,
-                                  &Window1::CheckBox3_MouseExit, &Window1::CheckBox4_MouseExit,
-                                  &Window1::CheckBox5_MouseExit};
-  for (int i = 0; i < 5; ++i) {
-    OnChange(boxes[i], [this, f = boxAction[i]] { (this->*f)(); });
-    OnMouseEnter(boxes[i], [this, f = boxEnter[i]] { (this->*f)(); });
-    OnMouseExit(boxes[i], [this, f = boxExit[i]] { (this->*f)(); });
-  }
+  const Handlers<Window1> boxHandlers[] = {
+      {&Window1::CheckBox1_Action, &Window1::CheckBox1_MouseEnter, &Window1::CheckBox1_MouseExit},
+      {&Window1::CheckBox2_Action, &Window1::CheckBox2_MouseEnter, &Window1::CheckBox2_MouseExit},
+      {&Window1::CheckBox3_Action, &Window1::CheckBox3_MouseEnter, &Window1::CheckBox3_MouseExit},
+      {&Window1::CheckBox4_Action, &Window1::CheckBox4_MouseEnter, &Window1::CheckBox4_MouseExit},
+      {&Window1::CheckBox5_Action, &Window1::CheckBox5_MouseEnter, &Window1::CheckBox5_MouseExit},
+  };
+  BindRow(this, boxes, boxHandlers);
 
   OnAction(FmButton1, [this] { FmButton1_Action(); });
   OnAction(FmButton2, [this] { FmButton2_Action(); });

@@ -13,7 +13,9 @@
 // Each control has one handler per event: binding again replaces the previous handler.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 
 class QAbstractButton;
 class QCheckBox;
@@ -43,6 +45,30 @@ void OnAction(QAbstractButton* button, std::function<void()> handler);
 // Pointer enters / leaves the control; run only while the control is enabled.
 void OnMouseEnter(QWidget* widget, std::function<void()> handler);
 void OnMouseExit(QWidget* widget, std::function<void()> handler);
+
+// The handlers of one control, as member functions of the window that owns it: its action (a
+// click, or a check box's change of value) and the pointer entering and leaving it.
+template <class Owner>
+struct Handlers {
+  void (Owner::*action)();
+  void (Owner::*enter)();
+  void (Owner::*exit)();
+};
+
+// Binds each control of a row of like controls to its own handlers: OnChange for a check box,
+// OnAction for any other button, and the two hover handlers.
+template <class Owner, class Button, std::size_t N>
+void BindRow(Owner* owner, Button* const (&buttons)[N], const Handlers<Owner> (&handlers)[N]) {
+  const auto run = [owner](void (Owner::*f)()) { return [owner, f] { (owner->*f)(); }; };
+  for (std::size_t i = 0; i < N; ++i) {
+    if constexpr (std::is_same_v<Button, QCheckBox>)
+      OnChange(buttons[i], run(handlers[i].action));
+    else
+      OnAction(buttons[i], run(handlers[i].action));
+    OnMouseEnter(buttons[i], run(handlers[i].enter));
+    OnMouseExit(buttons[i], run(handlers[i].exit));
+  }
+}
 
 // A mouse button goes down on the control, with the pointer's position in the control. Returning
 // true takes the press away from the control and sends the matching release to OnMouseUp;
