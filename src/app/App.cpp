@@ -147,7 +147,8 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void App::OpenWithFileDialog(const QString& typeNames) {
-  const QString file = platform::desktop().OpenFileDialog(FileTypes::QtFilter(typeNames));
+  const QString file =
+      platform::desktop().ChooseFileToOpen(Module1::Document, FileTypes::QtFilter(typeNames));
   if (file.isEmpty()) return;  // cancelled: nothing happens
   Module1::Document2 = file;
   Module1::OpenTheFile();

@@ -119,8 +119,10 @@ void SaveFile(const QString& name, bool saveAs) {
     const QString proposed = name.right(4).compare(QStringLiteral(".oqy"), Qt::CaseInsensitive) == 0
                                  ? name
                                  : name + QStringLiteral(".oqy");
-    path = platform::desktop().SaveFileDialog(
-        proposed, FileTypes::QtFilter(FileTypes::pRiridezodavaviDocument.Name));
+    // Proposed in the document's own folder, so that Save As of a worksheet opened from
+    // elsewhere does not start where the program was started.
+    path = platform::desktop().ChooseFileToSave(
+        proposed, Document, FileTypes::QtFilter(FileTypes::pRiridezodavaviDocument.Name));
     if (path.isEmpty()) return;  // cancelled: nothing is written and nothing changes
     // A name typed without an extension still becomes a document the open dialog offers.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".oqy");

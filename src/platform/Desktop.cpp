@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cmath>
 
@@ -38,6 +41,44 @@ Desktop::~Desktop() = default;
 Desktop& desktop() { return installed ? *installed : qtDesktop(); }
 
 void SetDesktop(Desktop* d) { installed = d; }
+
+// --- where the file dialogs start -------------------------------------------------------------
+
+namespace {
+
+QString FolderOf(const QString& file) {
+  return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+// The first candidate that is a folder on disk; the home folder when none is.
+QString FirstExistingFolder(const QStringList& candidates) {
+  for (const QString& folder : candidates)
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
+  return QDir::homePath();
+}
+
+QString DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+}  // namespace
+
+QString Desktop::ChooseFileToOpen(const QString& currentDocument, const QString& filter) {
+  const QString start =
+      FirstExistingFolder({lastUsedFolder_, FolderOf(currentDocument), DocumentsFolder()});
+  const QString chosen = OpenFileDialog(start, filter);
+  if (!chosen.isEmpty()) lastUsedFolder_ = FolderOf(chosen);
+  return chosen;
+}
+
+QString Desktop::ChooseFileToSave(const QString& proposedName, const QString& currentDocument,
+                                  const QString& filter) {
+  const QString start =
+      FirstExistingFolder({FolderOf(currentDocument), lastUsedFolder_, DocumentsFolder()});
+  const QString chosen = SaveFileDialog(QDir(start).filePath(proposedName), filter);
+  if (!chosen.isEmpty()) lastUsedFolder_ = FolderOf(chosen);
+  return chosen;
+}
 
 // --- the set-up string -----------------------------------------------------------------------
 
@@ -139,12 +180,12 @@ void QtDesktop::MsgBox(const QString& text) {
 
 void QtDesktop::Beep() { QApplication::beep(); }
 
-QString QtDesktop::OpenFileDialog(const QString& filter) {
-  return QFileDialog::getOpenFileName(DialogParent(), QString(), QString(), filter);
+QString QtDesktop::OpenFileDialog(const QString& startFolder, const QString& filter) {
+  return QFileDialog::getOpenFileName(DialogParent(), QString(), startFolder, filter);
 }
 
-QString QtDesktop::SaveFileDialog(const QString& suggestedName, const QString& filter) {
-  return QFileDialog::getSaveFileName(DialogParent(), QString(), suggestedName, filter);
+QString QtDesktop::SaveFileDialog(const QString& proposedPath, const QString& filter) {
+  return QFileDialog::getSaveFileName(DialogParent(), QString(), proposedPath, filter);
 }
 
 bool QtDesktop::PageSetupDialog(QString& setup) {
@@ -173,18 +214,20 @@ void ScriptedDesktop::MsgBox(const QString& text) { messages << text; }
 
 void ScriptedDesktop::Beep() { ++beeps; }
 
-QString ScriptedDesktop::OpenFileDialog(const QString& filter) {
+QString ScriptedDesktop::OpenFileDialog(const QString& startFolder, const QString& filter) {
   dialogs << QStringLiteral("open");
   openFilters << filter;
+  openFolders << startFolder;
   if (openAnswers.empty()) return QString();
   QString answer = openAnswers.front();
   openAnswers.pop_front();
   return answer;
 }
 
-QString ScriptedDesktop::SaveFileDialog(const QString& suggestedName, const QString& filter) {
+QString ScriptedDesktop::SaveFileDialog(const QString& proposedPath, const QString& filter) {
   dialogs << QStringLiteral("save");
-  saveNames << suggestedName;
+  saveNames << QFileInfo(proposedPath).fileName();
+  savePaths << proposedPath;
   saveFilters << filter;
   if (saveAnswers.empty()) return QString();
   QString answer = saveAnswers.front();

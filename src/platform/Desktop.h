@@ -18,9 +18,11 @@ class Desktop {
   virtual ~Desktop();
   virtual void MsgBox(const QString& text) = 0;
   virtual void Beep() = 0;
-  // A filter is a Qt name filter ("Worksheets (*.wsh)"); both return "" when cancelled.
-  virtual QString OpenFileDialog(const QString& filter) = 0;
-  virtual QString SaveFileDialog(const QString& suggestedName, const QString& filter) = 0;
+  // A filter is a Qt name filter ("Worksheets (*.wsh)"); both return "" when cancelled. The open
+  // dialog starts in startFolder; the save dialog starts at proposedPath, the folder it opens in
+  // followed by the name it proposes.
+  virtual QString OpenFileDialog(const QString& startFolder, const QString& filter) = 0;
+  virtual QString SaveFileDialog(const QString& proposedPath, const QString& filter) = 0;
   // setup is the printer set-up string (see PageSetupToString); it is read in and, when the user
   // confirms, written back. Returns whether the user confirmed.
   virtual bool PageSetupDialog(QString& setup) = 0;
@@ -28,6 +30,21 @@ class Desktop {
   virtual void OpenUrl(const QString& url) = 0;
   virtual void SetClipboardText(const QString& text) = 0;
   virtual QString ClipboardText() = 0;
+
+  // The file dialogs as the program asks for them, starting where a teacher expects. Every file
+  // chosen in one of them makes its folder the folder last used in this run (a document handed
+  // over by the desktop does not: it is the current document, whose folder the dialogs offer).
+  // A start folder that no longer exists gives way to the next one, down to the home folder.
+  // Open: the folder last used, else the current document's folder, else Documents.
+  QString ChooseFileToOpen(const QString& currentDocument, const QString& filter);
+  // Save: proposedName in the current document's folder; for an untitled worksheet
+  // (currentDocument "") in the folder last used, else in Documents.
+  QString ChooseFileToSave(const QString& proposedName, const QString& currentDocument,
+                           const QString& filter);
+  QString LastUsedFolder() const { return lastUsedFolder_; }  // "" before the first choice
+
+ private:
+  QString lastUsedFolder_;
 };
 
 // The desktop in use: the Qt one unless a test installed another.
@@ -48,8 +65,8 @@ class QtDesktop : public Desktop {
  public:
   void MsgBox(const QString& text) override;
   void Beep() override;
-  QString OpenFileDialog(const QString& filter) override;
-  QString SaveFileDialog(const QString& suggestedName, const QString& filter) override;
+  QString OpenFileDialog(const QString& startFolder, const QString& filter) override;
+  QString SaveFileDialog(const QString& proposedPath, const QString& filter) override;
   bool PageSetupDialog(QString& setup) override;
   bool PrintDialog(QPrinter& printer) override;
   void OpenUrl(const QString& url) override;
@@ -71,7 +88,9 @@ class ScriptedDesktop : public Desktop {
   int beeps = 0;
   QStringList dialogs;      // "open", "save", "pagesetup", "print" in the order shown
   QStringList openFilters;  // filter of each open dialog
-  QStringList saveNames;    // suggested name of each save dialog
+  QStringList openFolders;  // the folder each open dialog started in
+  QStringList saveNames;    // the file name each save dialog proposed
+  QStringList savePaths;    // the whole path each save dialog proposed (folder and name)
   QStringList saveFilters;
   QStringList pageSetupsIn;  // set-up string given to each page-setup dialog
   QStringList urls;          // addresses opened
@@ -85,8 +104,8 @@ class ScriptedDesktop : public Desktop {
 
   void MsgBox(const QString& text) override;
   void Beep() override;
-  QString OpenFileDialog(const QString& filter) override;
-  QString SaveFileDialog(const QString& suggestedName, const QString& filter) override;
+  QString OpenFileDialog(const QString& startFolder, const QString& filter) override;
+  QString SaveFileDialog(const QString& proposedPath, const QString& filter) override;
   bool PageSetupDialog(QString& setup) override;
   bool PrintDialog(QPrinter& printer) override;
   void OpenUrl(const QString& url) override;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/Desktop.h"
@@ -22,11 +25,11 @@ TEST(Desktop, ScriptedDesktopRecordsAndAnswersInOrder) {
   d.MsgBox("first");
   d.Beep();
   d.Beep();
-  EXPECT_EQ(d.OpenFileDialog("Worksheets (*.wsh)"), "/tmp/a.wsh");
-  EXPECT_EQ(d.OpenFileDialog("x"), "");  // the queued cancel
-  EXPECT_EQ(d.OpenFileDialog("y"), "");  // nothing queued: cancelled, never waits
-  EXPECT_EQ(d.SaveFileDialog("Untitled", "Worksheets (*.wsh)"), "/tmp/b.wsh");
-  EXPECT_EQ(d.SaveFileDialog("Second", "z"), "");
+  EXPECT_EQ(d.OpenFileDialog("/home/t", "Worksheets (*.wsh)"), "/tmp/a.wsh");
+  EXPECT_EQ(d.OpenFileDialog("/home/t", "x"), "");  // the queued cancel
+  EXPECT_EQ(d.OpenFileDialog("/tmp", "y"), "");     // nothing queued: cancelled, never waits
+  EXPECT_EQ(d.SaveFileDialog("/home/t/Untitled", "Worksheets (*.wsh)"), "/tmp/b.wsh");
+  EXPECT_EQ(d.SaveFileDialog("/tmp/Second", "z"), "");
   QString setup = "page=A4";
   EXPECT_TRUE(d.PageSetupDialog(setup));
   EXPECT_EQ(setup, "page=A5");
@@ -44,7 +47,9 @@ TEST(Desktop, ScriptedDesktopRecordsAndAnswersInOrder) {
   EXPECT_EQ(d.dialogs, QStringList({"open", "open", "open", "save", "save", "pagesetup",
                                     "pagesetup", "pagesetup", "print", "print"}));
   EXPECT_EQ(d.openFilters, QStringList({"Worksheets (*.wsh)", "x", "y"}));
+  EXPECT_EQ(d.openFolders, QStringList({"/home/t", "/home/t", "/tmp"}));
   EXPECT_EQ(d.saveNames, QStringList({"Untitled", "Second"}));
+  EXPECT_EQ(d.savePaths, QStringList({"/home/t/Untitled", "/tmp/Second"}));
   EXPECT_EQ(d.pageSetupsIn, QStringList({"page=A4", "page=A5", "page=A5"}));
   EXPECT_EQ(d.urls, QStringList({"https://example.org"}));
   EXPECT_EQ(d.ClipboardText(), "3 ÷ 4");
@@ -83,6 +88,131 @@ TEST(Desktop, QtClipboardRoundTrip) {
   QtDesktop d;
   d.SetClipboardText("π ≈ 3.14");
   EXPECT_EQ(d.ClipboardText(), "π ≈ 3.14");
+}
+
+// Where the file dialogs start. Each case runs in a home folder of its own: "docs" is its
+// Documents folder, "a" the current document's folder, "b" the folder of a file chosen earlier in
+// the run, "gone" a folder that no longer exists.
+class FileDialogStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    savedHome = qgetenv("HOME");
+    savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");  // Documents is then <home>/Documents
+    NewHome();
+  }
+  void TearDown() override {
+    qputenv("HOME", savedHome);
+    if (!savedConfig.isNull()) qputenv("XDG_CONFIG_HOME", savedConfig);
+  }
+
+  void NewHome() {
+    home = root.filePath(QString::number(++homes));
+    for (const char* f : {"docs", "a", "b"}) ASSERT_TRUE(QDir().mkpath(Folder(f)));
+    qputenv("HOME", home.toUtf8());
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Folder("docs"));
+  }
+
+  QString Folder(const QString& f) const {
+    if (f.isEmpty()) return QString();
+    if (f == "home") return home;
+    return QDir(home).filePath(f == "docs" ? QStringLiteral("Documents") : f);
+  }
+  QString File(const QString& folder, const QString& name) const {
+    return folder.isEmpty() ? QString() : QDir(Folder(folder)).filePath(name);
+  }
+
+  // The run so far: a file chosen in an open or a save dialog (none when usedFolder is ""), and
+  // Documents present or not.
+  struct Case {
+    const char* what;
+    const char* usedFolder;  // the folder of the file chosen earlier
+    bool chosenInSave;       // chosen in a save dialog rather than an open dialog
+    bool usedFolderRemoved;  // the teacher has deleted it since
+    bool documentsExists;
+    const char* document;  // the current document's folder ("" untitled)
+    const char* expected;  // where the dialog starts
+  };
+  void RunSoFar(const Case& c, ScriptedDesktop& d) {
+    NewHome();
+    if (*c.usedFolder) {
+      const QString chosen = File(c.usedFolder, "earlier.oqy");
+      if (c.chosenInSave) {
+        d.saveAnswers = {chosen};
+        EXPECT_EQ(d.ChooseFileToSave("x.oqy", QString(), "f"), chosen);
+      } else {
+        d.openAnswers = {chosen};
+        EXPECT_EQ(d.ChooseFileToOpen(QString(), "f"), chosen);
+      }
+      if (c.usedFolderRemoved) {
+        EXPECT_TRUE(QDir(Folder(c.usedFolder)).removeRecursively());
+      }
+    }
+    if (!c.documentsExists) {
+      EXPECT_TRUE(QDir(Folder("docs")).removeRecursively());
+    }
+  }
+
+  QTemporaryDir root;
+  QString home;
+  int homes = 0;
+  QByteArray savedHome, savedConfig;
+};
+
+TEST_F(FileDialogStart, OpenStartsInTheFolderLastUsedElseTheDocumentsElseDocuments) {
+  const Case cases[] = {
+      {"a new run, untitled", "", false, false, true, "", "docs"},
+      {"a new run, without Documents", "", false, false, false, "", "home"},
+      {"a document opened from the desktop", "", false, false, true, "a", "a"},
+      {"a file chosen to open", "b", false, false, true, "a", "b"},
+      {"a file chosen to save", "b", true, false, true, "a", "b"},
+      {"the folder last used deleted", "b", false, true, true, "a", "a"},
+      {"the document's folder deleted", "", false, false, true, "gone", "docs"},
+  };
+  for (const Case& c : cases) {
+    ScriptedDesktop d;
+    RunSoFar(c, d);
+    d.ChooseFileToOpen(File(c.document, "current.oqy"), "Riridezodavavi document (*.oqy)");
+    ASSERT_FALSE(d.openFolders.isEmpty()) << c.what;
+    EXPECT_EQ(d.openFolders.last(), Folder(c.expected)) << c.what;
+    EXPECT_EQ(d.openFilters.last(), "Riridezodavavi document (*.oqy)") << c.what;
+  }
+}
+
+TEST_F(FileDialogStart, SaveProposesTheNameInTheDocumentsOwnFolder) {
+  const Case cases[] = {
+      {"untitled in a new run", "", false, false, true, "", "docs"},
+      {"untitled, without Documents", "", false, false, false, "", "home"},
+      {"untitled after a file was chosen to open", "b", false, false, true, "", "b"},
+      {"untitled after a save elsewhere", "b", true, false, true, "", "b"},
+      {"a document opened from the desktop", "", false, false, true, "a", "a"},
+      {"a document, another folder used since", "b", false, false, true, "a", "a"},
+      {"a document whose folder was deleted", "b", true, false, true, "gone", "b"},
+  };
+  for (const Case& c : cases) {
+    ScriptedDesktop d;
+    RunSoFar(c, d);
+    d.ChooseFileToSave("Year 7.oqy", File(c.document, "Year 7.oqy"), "f");
+    ASSERT_FALSE(d.savePaths.isEmpty()) << c.what;
+    EXPECT_EQ(d.savePaths.last(), File(c.expected, "Year 7.oqy")) << c.what;
+    EXPECT_EQ(d.saveNames.last(), "Year 7.oqy") << c.what;
+  }
+}
+
+// Only a file chosen moves the folder last used; a cancelled dialog leaves it.
+TEST_F(FileDialogStart, ACancelledDialogKeepsTheFolderLastUsed) {
+  ScriptedDesktop d;
+  EXPECT_EQ(d.LastUsedFolder(), "");
+  d.openAnswers = {File("b", "t.oqy"), ""};
+  d.saveAnswers = {""};
+  d.ChooseFileToOpen(QString(), "f");
+  d.ChooseFileToOpen(File("a", "x.oqy"), "f");
+  d.ChooseFileToSave("x.oqy", QString(), "f");
+  EXPECT_EQ(d.LastUsedFolder(), Folder("b"));
+  d.ChooseFileToOpen(File("a", "x.oqy"), "f");
+  EXPECT_EQ(d.openFolders, QStringList({Folder("docs"), Folder("b"), Folder("b")}));
+  EXPECT_EQ(d.savePaths, QStringList{File("b", "x.oqy")});
 }
 
 TEST(PageSetup, StringRoundTripsTheLayout) {
