@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, only when something is missing.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-urw-base35 fonts-dejavu-core poppler-utils xvfb xauth)
+          fonts-urw-base35 fonts-dejavu-core poppler-utils xvfb xauth
+          desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,6 +7,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The installed desktop entry, so that the desktop shows the program's windows under its name
+  // and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("riridezodavavi"));
   _Startup();
   App::instance()->HandOverAtLaunch(QCoreApplication::arguments().mid(1));
   const int code = QApplication::exec();
