@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "platform/Controls.h"
+
 namespace {
 
 QPointer<MenuBar1> g_bar;
@@ -152,13 +154,15 @@ void MenuBar1::PrepareEnabling() {
   EditPaste->setEnabled(editable);
 }
 
+// The item acts as its key does in the field, so that a paste from the menu meets the field's
+// typing limit and filters exactly as Ctrl+V does.
 void MenuBar1::StandardEditing(QAction* item) {
   QLineEdit* field = FocusedField();
   if (!field) return;
   if (item == EditCut)
-    field->cut();
+    platform::StandardEdit(field, QKeySequence::Cut);
   else if (item == EditCopy)
-    field->copy();
+    platform::StandardEdit(field, QKeySequence::Copy);
   else if (item == EditPaste)
-    field->paste();
+    platform::StandardEdit(field, QKeySequence::Paste);
 }

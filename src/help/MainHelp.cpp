@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -432,7 +433,7 @@ void MainHelp::PushButton1_Action() { instance()->close(); }
 
 // "Close" is the cancel button: Escape presses it, from whichever control has the focus.
 void MainHelp::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->matches(QKeySequence::Cancel)) {
     platform::Push(PushButton1);
     return;
   }

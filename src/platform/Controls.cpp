@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -85,8 +87,13 @@ class Hooks : public QObject {
       case QEvent::Leave:
         if (widget_->isEnabled()) Run(exit);
         return false;
-      case QEvent::KeyPress:
-        return Run(keyDown, static_cast<QKeyEvent*>(event));
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The key that cancels a window is no filter's to swallow: it goes on to the window,
+        // whose cancel button it presses, and the field's text stays as it is.
+        if (key->matches(QKeySequence::Cancel)) return false;
+        return Run(keyDown, key);
+      }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
         if (!mouseDown.fn) return false;
@@ -202,6 +209,16 @@ void OnKeyDown(QWidget* widget, std::function<bool(QKeyEvent*)> handler) {
   Hooks* hooks = Hooks::Of(widget);
   hooks->keyDown.fn = std::move(handler);
   hooks->WatchEvents();
+}
+
+void StandardEdit(QWidget* field, QKeySequence::StandardKey edit) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(edit);
+  if (keys.isEmpty() || keys.first().isEmpty()) return;
+  const QKeyCombination key = keys.first()[0];
+  QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+  QApplication::sendEvent(field, &release);
 }
 
 void Push(QAbstractButton* button) {

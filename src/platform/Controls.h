@@ -8,10 +8,14 @@
 //   its handler runs changes the value but does not run the handler again;
 // - radio buttons run their action on clicks only; clearing them (ClearRadio) runs nothing;
 // - hover handlers run only while the control is enabled;
-// - a key filter can swallow a key;
+// - a key filter can swallow a key, but never the key that cancels a window (Escape): that key
+//   goes on to the window, whose cancel button it presses, and leaves the field's text as it is;
+// - Cut, Copy and Paste from a menu reach a field as their keys do (StandardEdit), so that every
+//   road into a field meets the same limits and filters;
 // - Push runs a push button's action even when the button is hidden.
 // Each control has one handler per event: binding again replaces the previous handler.
 
+#include <QKeySequence>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -76,12 +80,19 @@ void BindRow(Owner* owner, Button* const (&buttons)[N], const Handlers<Owner> (&
 void OnMouseDown(QWidget* widget, std::function<bool(int x, int y)> handler);
 void OnMouseUp(QWidget* widget, std::function<void(int x, int y)> handler);
 
-// A key goes down while the control has the focus; returning true swallows the key.
+// A key goes down while the control has the focus; returning true swallows the key. Escape (the
+// key that cancels a window) is never offered: it always reaches the window.
 void OnKeyDown(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
 // The key of a key event as a key filter receives it: one character, Return and Enter as 13, the
 // editing keys as their control codes (backspace 8, tab 9, arrows 28 to 31, delete 127); "" for a
 // key that types nothing.
 QString FilterKey(const QKeyEvent* e);
+
+// Cuts, copies or pastes as the field's own key for it does (Ctrl+X, Ctrl+C, Ctrl+V): the edit
+// arrives as that key press, so the field's key filter, typing limit and validator see the
+// user's edit exactly as when the key is typed. For Edit menu items, which act on the focused
+// field.
+void StandardEdit(QWidget* field, QKeySequence::StandardKey edit);
 
 // Runs the button's action as a click does, whether the button is hidden or disabled: code that
 // pushes a button means its action to run.

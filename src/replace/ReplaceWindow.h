@@ -117,6 +117,9 @@ class ReplaceWindow : public QDialog {
   void MakeCandidate();
   // Replace is offered only for a number confirmed with OK and a candidate that exists.
   void OfferReplace();
+  // The candidate's copy button shows while a candidate of a topic with a question sentence
+  // (18 and above) stands; when the candidates run out it goes with the candidate.
+  void OfferCopy();
   // What every close does, once: the candidate goes, the chosen number is forgotten.
   void Finish();
   void RepaintPanes();

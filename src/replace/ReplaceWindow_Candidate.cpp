@@ -37,6 +37,7 @@ void ReplaceWindow::MakeCandidate() {
   platform::Push(Window1::instance()->PushButton1);
   Canvas2->Invalidate();
   Canvas4->Invalidate();
+  OfferCopy();
   if (!CandidateExists()) {
     // Every sum the generator could draw is on the worksheet already (or the topic has no
     // generator): the sum stays as it is, and the teacher is told why.
@@ -95,5 +96,11 @@ void ReplaceWindow::CpButton_Action() {
 }
 
 void ReplaceWindow::CopyButton_Action() {
+  // Without a candidate there is no question to copy: what the clipboard holds stays.
+  if (!CandidateExists()) return;
   platform::desktop().SetClipboardText(QuestionText(CandidateSlot()));
+}
+
+void ReplaceWindow::OfferCopy() {
+  CopyButton->setVisible(CandidateExists() && Module1::Topic[CandidateSlot()] >= 18);
 }

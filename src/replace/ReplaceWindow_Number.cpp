@@ -101,7 +101,7 @@ void ReplaceWindow::PushButton1_Action() {
   // left no candidate to keep.
   const bool make = NrChanged == 0 || !CandidateExists();
   if (make) MakeCandidate();
-  CopyButton->setVisible(CandidateExists() && Topic[CandidateSlot()] >= 18);
+  OfferCopy();
   CpButton->setVisible(Topic[Nbr] >= 18);
   OfferReplace();
   PushButton4->setEnabled(true);

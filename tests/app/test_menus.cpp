@@ -2,6 +2,7 @@
 // offers in each state of the worksheet, the Undo item's caption, shortcuts of disabled items,
 // and what the commands do.
 
+#include <QClipboard>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
@@ -231,6 +232,70 @@ TEST_F(MenusTest, EditingItemsActOnTheFocusedField) {
   w->SchoolField->setCursorPosition(6);
   Choose(bar->EditPaste);
   EXPECT_EQ(w->SchoolField->text(), "SchoolHill ");
+}
+
+// The Edit menu's Cut and Paste are the same roads into a field as Ctrl+X and Ctrl+V: a field's
+// typing limit holds whichever the teacher takes, and so does what its text handlers keep.
+TEST_F(MenusTest, MenuCutAndPasteKeepEveryFieldsLimitAsTheirKeysDo) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const QString digits = QString(500, '7');
+  struct Row {
+    const char* name;
+    QLineEdit* field;
+    QString text;
+    int caret;
+  };
+  const Row rows[] = {
+      {"marks", w->MarksField, "", 0},
+      {"maximum marks", w->MxMkField, "1", 1},
+      {"number of sums", w->EditField4, "", 0},
+      {"name line", w->NameSpField, "Name: ", 6},
+      {"class line", w->ClassSpField, "Class: ...", 7},
+      {"date line, one over its limit", w->DateSpField, "", 6},
+      {"school, no limit", w->SchoolField, "Hill", 4},
+  };
+  struct Edit {
+    const char* name;
+    QKeySequence::StandardKey key;
+    QAction* item;
+    bool selecting;
+  };
+  const Edit edits[] = {{"paste", QKeySequence::Paste, bar->EditPaste, false},
+                        {"paste over a selection", QKeySequence::Paste, bar->EditPaste, true},
+                        {"cut", QKeySequence::Cut, bar->EditCut, true}};
+  for (const Row& row : rows) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(std::string(row.name) + ", " + edit.name);
+      const int limit = row.field->property("LimitText").toInt();
+      QString start = row.text;
+      if (row.field == w->DateSpField) start = row.field->text();  // as the window made it
+      // Sets the field as the teacher left it and the clipboard as it was copied.
+      const auto prepare = [&] {
+        row.field->setFocus();
+        row.field->setText(start);
+        if (edit.selecting && !start.isEmpty())
+          row.field->setSelection(0, 1);
+        else
+          row.field->setCursorPosition(row.caret);
+        QApplication::clipboard()->setText(digits);
+      };
+      prepare();
+      const QKeyCombination key = QKeySequence::keyBindings(edit.key).first()[0];
+      QTest::keyClick(row.field, key.key(), key.keyboardModifiers());
+      const QString byKey = row.field->text();
+      const QString clipboardByKey = QApplication::clipboard()->text();
+      if (limit > 0) {
+        EXPECT_LE(byKey.size(), std::max<qsizetype>(limit, start.size()));
+      }
+
+      prepare();
+      ASSERT_EQ(QApplication::focusWidget(), row.field);
+      Choose(edit.item);
+      EXPECT_EQ(row.field->text(), byKey);
+      EXPECT_EQ(QApplication::clipboard()->text(), clipboardByKey);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The mock edit panel of the third tab: what its number fields let in, the working space of "0"
 // a question number brings, and "Confirm Edit" enabled by either field's change.
 
+#include <QPointer>
 #include <QTest>
 #include <vector>
 
@@ -88,4 +89,36 @@ TEST_F(HelpTest, ConfirmEditIsEnabledByAWorkingSpaceOrMarksChange) {
   EXPECT_FALSE(w->EditButton->isEnabled());
   w->EditField3_TextChange();
   EXPECT_TRUE(w->EditButton->isEnabled());
+}
+
+// Escape in either number field is the Close button, as everywhere in the window: the field's key
+// filter, which swallows every other key but digits and the editing keys, does not keep it from
+// the window, and the field keeps its text. The working-space field stays disabled and so never
+// has the focus; a key sent to it reaches the window all the same.
+TEST_F(HelpTest, EscapeInANumberFieldClosesTheWindowAndLeavesTheText) {
+  const struct {
+    const char* name;
+    QLineEdit* MainHelp::*field;
+  } fields[] = {{"Question No:", &MainHelp::EditField1}, {"Working Space:", &MainHelp::EditField2}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.name);
+    if (!MainHelp::exists()) w = MainHelp::instance();
+    w->TabPanel1->setCurrentIndex(2);
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClicks(w->EditField1, "12");
+    QLineEdit* field = w->*f.field;
+    if (field->isEnabled()) {
+      field->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), field);
+    }
+    const QString text = field->text();
+    ASSERT_FALSE(text.isEmpty());
+    const QPointer<QLineEdit> alive = field;
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(MainHelp::exists()) << "Escape did not close the window";
+    ASSERT_TRUE(alive);  // a closed window goes only with the next turn of the event loop
+    EXPECT_EQ(field->text(), text);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

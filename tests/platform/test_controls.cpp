@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -265,6 +267,51 @@ TEST(Controls, AKeyFilterCanSwallowAKey) {
   QTest::keyClicks(&field, "axb");
   EXPECT_EQ(field.text(), "ab");
   EXPECT_EQ(keys, QList<int>({Qt::Key_A, Qt::Key_X, Qt::Key_B}));
+}
+
+// A filter that swallows every key still lets Escape go on to the window, which cancels; the
+// field's text stays. So it is for an enabled field with the focus and for a disabled one.
+TEST(Controls, EscapePassesEveryKeyFilterToTheWindow) {
+  for (const bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled ? "enabled field" : "disabled field");
+    QDialog window;
+    auto* field = new QLineEdit("12", &window);
+    field->setEnabled(enabled);
+    QList<int> filtered;
+    OnKeyDown(field, [&](QKeyEvent* e) {
+      filtered << e->key();
+      return true;
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (enabled) field->setFocus();
+    QTest::keyClick(field, Qt::Key_A);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), "12");
+    EXPECT_EQ(filtered, QList<int>({Qt::Key_A}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+  }
+}
+
+// The menu's editing reaches a field as the key for it: the key filter sees a paste as the paste
+// key, and the field's own key handling does the rest.
+TEST(Controls, StandardEditArrivesAsTheFieldsKey) {
+  QLineEdit field("ab");
+  field.show();
+  QList<QKeyCombination> keys;
+  OnKeyDown(&field, [&](QKeyEvent* e) {
+    keys << e->keyCombination();
+    return false;
+  });
+  field.setSelection(0, 1);
+  StandardEdit(&field, QKeySequence::Cut);
+  EXPECT_EQ(field.text(), "b");
+  field.setCursorPosition(1);
+  StandardEdit(&field, QKeySequence::Paste);
+  EXPECT_EQ(field.text(), "ba");
+  const auto key = [](QKeySequence::StandardKey k) { return QKeySequence::keyBindings(k)[0][0]; };
+  EXPECT_EQ(keys, QList<QKeyCombination>({key(QKeySequence::Cut), key(QKeySequence::Paste)}));
 }
 
 TEST(Controls, MouseUpFollowsOnlyAKeptPress) {

@@ -2,6 +2,8 @@
 // Replace puts the candidate in place and Undo takes it back, a candidate never repeats a sum of
 // the worksheet, and the copy buttons put a question on the clipboard.
 
+#include <QPointer>
+
 #include "ReplaceFixture.h"
 #include "generators/Redraw.h"
 #include "mainwindow/Window1_Commands.h"
@@ -50,6 +52,47 @@ TEST_F(ReplacingTest, EveryCloseWithoutReplaceLeavesTheDocumentByteIdentical) {
     EXPECT_EQ(Module1::EncodeDocument(), document);
   }
   EXPECT_EQ(UndoCaption(), "Undo Add");
+}
+
+// Escape typed into the number field, whatever the window shows, is Cancel: the field's key
+// filter does not swallow it, and the number stays as it was typed.
+TEST_F(ReplacingTest, EscapeInTheNumberFieldCancelsAndLeavesTheNumber) {
+  MakeWorksheet(1, 2, 4);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));  // the first paint copies the header fields
+  const modeltest::ModelState model = modeltest::CaptureModel();
+  const struct {
+    const char* name;
+    std::function<void()> reach;
+  } stages[] = {
+      {"typing the number", [this] { Keys("3"); }},
+      {"candidate shown", [this] { ChooseSum(3); }},
+      {"changing the number",
+       [this] {
+         ChooseSum(3);
+         Push(r->PushButton2);
+         Keys("2");
+       }},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    OpenReplace();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == r; }));
+    stage.reach();
+    r->EditField4->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), r->EditField4);
+    const QString number = r->EditField4->text();
+    ASSERT_FALSE(number.isEmpty());
+    const QPointer<QLineEdit> field = r->EditField4;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(ReplaceWindow::shown(), nullptr) << "Escape did not cancel";
+    ASSERT_TRUE(field);  // a closed window goes only with the next turn of the event loop
+    EXPECT_EQ(field->text(), number);
+    if (ReplaceWindow* open = ReplaceWindow::shown()) Push(open->PushButton5);
+    Discard();
+    EXPECT_EQ(Module1::N, 4);
+    EXPECT_TRUE(modeltest::CaptureModel() == model) << "something of the candidate stayed";
+  }
 }
 
 TEST_F(ReplacingTest, ReplaceThenUndoRestoresEveryFieldAndTheMenuCaptions) {
@@ -183,6 +226,43 @@ TEST_F(ReplacingTest, CopyButtonsPutTheStoredQuestionOnTheClipboard) {
     Push(r->CpButton);
     EXPECT_EQ(desk.clipboard, row.text);
   }
+}
+
+// When the candidates run out there is no question to copy: the candidate's copy button goes
+// with it, and pushing it anyway leaves the clipboard as it was. Polygon angles offer the button;
+// replayed draws give a type with one question only.
+TEST_F(ReplacingTest, CopyWithoutACandidateLeavesTheClipboardAlone) {
+  Select(18, 2);
+  DrawLog firstSum(5);
+  {
+    platform::ScopedRandomSource scoped(&firstSum);
+    AddSums(1);
+  }
+  AddSums(3);
+  ASSERT_EQ(Module1::N, 4);
+  OpenReplace();
+  ChooseSum(1);
+  ASSERT_TRUE(ReplaceWindow::CandidateExists());
+  ASSERT_FALSE(r->CopyButton->isHidden());
+
+  const QString copied = "copied before";
+  desk.clipboard = copied;
+  Replay always(firstSum.log, true);
+  {
+    platform::ScopedRandomSource scoped(&always);
+    Push(r->PushButton4);
+  }
+  ASSERT_FALSE(ReplaceWindow::CandidateExists());
+  EXPECT_EQ(r->StaticText3->text(), "No more different sums of this type can be made.");
+  EXPECT_TRUE(r->CopyButton->isHidden()) << "a copy button under an empty pane";
+  Push(r->CopyButton);  // runs the action even when hidden
+  EXPECT_EQ(desk.clipboard, copied);
+
+  Push(r->PushButton4);  // the ordinary draws find a new question again: the button is back
+  ASSERT_TRUE(ReplaceWindow::CandidateExists());
+  EXPECT_FALSE(r->CopyButton->isHidden());
+  Push(r->CopyButton);
+  EXPECT_EQ(desk.clipboard, Module1::Q1[Slot()]);
 }
 
 }  // namespace
