@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <clocale>
 #include <cmath>
 
 #include "Window1Fixture.h"
@@ -584,6 +585,32 @@ TEST_F(CommaCommandsTest, WhatASumShowsIsWhatItCountsAndWhatTheHeaderPrints) {
   EXPECT_NE(g.Find("Maximum 7,5 Marks"), nullptr);
   for (int i = 1; i <= 4; ++i) EXPECT_NE(g.FindContaining(MarksIndi[i]), nullptr) << i;
   EXPECT_EQ(Marks[4], 2.5);
+}
+
+// The application takes the C library's locale from the system; on a "," system the numbers
+// the program reads must not depend on it. Runs where such a locale is installed.
+TEST_F(CommaCommandsTest, MarksCountWhatTheyShowWhateverTheCLibrarysLocale) {
+  const std::string saved = setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if (setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  Integers();
+  for (const char* marks : {"1,5", "2.5"}) {
+    w->MarksField->setText(marks);
+    Press(1);
+  }
+  platform::RecordingGraphics g;
+  w->Canvas1_Paint(g);
+  const QString total = w->MaxMarksText->text();
+  const double marks[] = {Marks[1], Marks[2]};
+  setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(marks[0], 1.5) << comma;
+  EXPECT_EQ(marks[1], 2.5) << comma;
+  EXPECT_EQ(total, "Total 4 Marks") << comma;
 }
 
 TEST_F(CommandsTest, MarksTotalsAndNotes) {
