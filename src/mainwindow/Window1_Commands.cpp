@@ -59,7 +59,7 @@ MarksValue ReadMarks(const QString& text) {
   if (text.isEmpty() || text == QStringLiteral(" ")) return m;
   const QString trimmed = platform::RTrim(text);
   const double value = ReadMarksNumber(trimmed);
-  // Beyond what a document stores, a value counts as no marks (a pasted text can bring one).
+  // Beyond the largest marks a sum may carry, a value counts as no marks (code can set one).
   if (!(value > 0) || !Module1::IsStorableMarks(value)) return m;
   m.given = true;
   m.label = QStringLiteral("[") + trimmed + QStringLiteral("]");

@@ -40,7 +40,8 @@ bool MarksKeyFilter(const QLineEdit* field, const QString& key) {
   const bool decIsBlank = dec == blank;
 
   if (IsEditingKey(key)) return false;
-  // Marks beyond what a document can store are refused as they are typed ("1e39").
+  // Marks beyond the largest a sum may carry are refused as they are typed ("1e37"): their total
+  // might not fit a document.
   {
     const int start = field->hasSelectedText() ? field->selectionStart() : caret;
     const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
