@@ -295,4 +295,7 @@ class Window1 : public QMainWindow {
   QWidget* content_ = nullptr;  // the content area; control places are in its coordinates
   bool opened_ = false;         // Event_Open has run
   bool inSeparatorHandling_ = false;
+  // What the separator box showed when it last gave the separator in force (TSep starts empty:
+  // no grouping), shown again when the box refuses a separator.
+  QString separatorInForceText_ = QStringLiteral("(None)");
 };

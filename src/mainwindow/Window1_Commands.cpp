@@ -2,8 +2,6 @@
 
 #include "mainwindow/Window1_Commands.h"
 
-#include <cmath>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,13 +39,28 @@ void SetTicked(Window1& w, QCheckBox* box, bool ticked, Handler handler) {
 
 void CaretToEnd(QLineEdit* field) { field->setCursorPosition(int(field->text().size())); }
 
+double ReadMarksNumber(const QString& text) {
+  QString number = text;
+  qsizetype i = 0;
+  while (i < number.size() && (number[i] == u' ' || number[i] == u'\t')) ++i;
+  for (; i < number.size(); ++i) {
+    const QChar c = number[i];
+    if (c == u'.' || c == u',' || Module1::DecPt == QString(c)) {
+      number[i] = u'.';
+      break;
+    }
+  }
+  // "." as the point and no grouping: a second separator ends the number.
+  return platform::Val(number);
+}
+
 MarksValue ReadMarks(const QString& text) {
   MarksValue m;
   if (text.isEmpty() || text == QStringLiteral(" ")) return m;
   const QString trimmed = platform::RTrim(text);
-  const double value = platform::CDbl(trimmed);
-  // Beyond what a document stores, a value counts as no marks (a pasted text can bring one).
-  if (!(value > 0) || value > Module1::kLargestStoredMarks) return m;
+  const double value = ReadMarksNumber(trimmed);
+  // Beyond the largest marks a sum may carry, a value counts as no marks (code can set one).
+  if (!(value > 0) || !Module1::IsStorableMarks(value)) return m;
   m.given = true;
   m.label = QStringLiteral("[") + trimmed + QStringLiteral("]");
   m.value = value;
@@ -55,8 +68,8 @@ MarksValue ReadMarks(const QString& text) {
 }
 
 double ReadMaxMarks(const QString& text) {
-  const double value = platform::CDbl(text);
-  return std::abs(value) > Module1::kLargestStoredMarks ? 0.0 : value;
+  const double value = ReadMarksNumber(text);
+  return value > 0 && Module1::IsStorableMarks(value) ? value : 0.0;
 }
 
 void StoreMarks(int slot, const MarksValue& marks) {

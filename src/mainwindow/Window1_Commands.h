@@ -24,15 +24,22 @@ void SetTicked(Window1& w, QCheckBox* box, bool ticked, Handler handler);
 // Puts the caret after the field's last character.
 void CaretToEnd(QLineEdit* field);
 
+// The number a marks or maximum-marks text starts with. Marks are never grouped, so the first
+// "." or "," (or the system's own decimal separator) is the decimal point whichever system the
+// text was typed on: "2.5" and "2,5" both count 2.5, as the label that shows them says.
+double ReadMarksNumber(const QString& text);
+
 // A marks text gives marks when it is neither empty nor a single blank and the number it starts
-// with is above 0; the label is the text less its trailing blanks between square brackets.
+// with is above 0 (and within what a document stores); the label is the text less its trailing
+// blanks between square brackets.
 struct MarksValue {
   bool given = false;
   QString label;  // "" for none
   double value = 0;
 };
 MarksValue ReadMarks(const QString& text);
-// The maximum marks as the field holds them; a value beyond what a document stores counts as none.
+// The maximum marks as the field holds them; 0 (none) for a value of 0 or below or beyond what a
+// document stores.
 double ReadMaxMarks(const QString& text);
 // Writes marks into one slot of the model (none when the text gives none).
 void StoreMarks(int slot, const MarksValue& marks);

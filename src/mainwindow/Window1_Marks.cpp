@@ -5,8 +5,8 @@
 
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
-#include "model/Module1.h"
 #include "model/Document.h"
+#include "model/Module1.h"
 #include "platform/Canvas.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -40,12 +40,13 @@ bool MarksKeyFilter(const QLineEdit* field, const QString& key) {
   const bool decIsBlank = dec == blank;
 
   if (IsEditingKey(key)) return false;
-  // Marks beyond what a document can store are refused as they are typed ("1e39").
+  // Marks beyond the largest a sum may carry are refused as they are typed ("1e37"): their total
+  // might not fit a document.
   {
     const int start = field->hasSelectedText() ? field->selectionStart() : caret;
     const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
     const QString after = QString(text).replace(start, length, key);
-    if (platform::CDbl(after) > Module1::kLargestStoredMarks) return true;
+    if (!Module1::IsStorableMarks(commands::ReadMarksNumber(after))) return true;
   }
   if (key == dec && (before == dec || after == dec)) return true;
   if (key == blank && !decIsBlank && IsNumberChar(before) && IsNumberChar(after)) return true;

@@ -13,11 +13,23 @@
 
 namespace {
 
-// A separator may be neither the decimal separator nor a digit or run of digits. An empty box
-// is no digit: it means no grouping, as "(None)" does.
-bool Refused(const QString& text) {
-  if (text.isEmpty()) return false;
-  return text == Module1::DecPt || platform::InStr("1234567890", text) != 0;
+// The separator a text of the box gives: one blank for "(Space)", none for "(None)", otherwise
+// the text itself.
+QString SeparatorOf(const QString& text) {
+  if (text == "(Space)") return " ";
+  if (text == "(None)") return QString();
+  return text;
+}
+
+// A separator stands between the digits of generated numbers, so it may hold no digit (nor any
+// other number character) and not the decimal separator: "197000409" grouped with "000" would
+// read as another number. This covers the single digits and runs of digits, "." where it is the
+// decimal separator and the first character kept of a two-character text alike. An empty
+// separator is no grouping, as "(None)" is.
+bool Refused(const QString& separator) {
+  for (const char32_t c : separator.toUcs4())
+    if (QChar::isNumber(c)) return true;
+  return !Module1::DecPt.isEmpty() && separator.contains(Module1::DecPt);
 }
 
 }  // namespace
@@ -28,34 +40,26 @@ void Window1::WriteFormatSample() {
 }
 
 // Both of the box's events run this one handling, which never starts again while it runs (its
-// own cut of a two-character text changes the box's text).
+// own changes of the box's text).
 void Window1::SeparatorHandling() {
   if (inSeparatorHandling_) return;
   inSeparatorHandling_ = true;
   QString text = ComboBox2->currentText();
-  if (Refused(text)) {
+  // A text of exactly two characters is cut to its first, so that is what is tested.
+  const QString kept = platform::Len(text) == 2 ? platform::Left(text, 1) : text;
+  if (Refused(SeparatorOf(kept))) {
+    // The box goes back to the separator in force, so that it never shows one that is not.
     platform::desktop().Beep();
+    const int row = ComboBox2->findText(separatorInForceText_);
+    if (row >= 0) ComboBox2->setCurrentIndex(row);
+    ComboBox2->setEditText(separatorInForceText_);
     inSeparatorHandling_ = false;
     return;
   }
-  if (platform::Len(text) == 2) {
-    // Only the first character is kept, so it is the one tested: "21" must not make the digit
-    // 2 the separator, nor ".x" the decimal separator.
-    const QString kept = platform::Left(text, 1);
-    if (Refused(kept)) {
-      platform::desktop().Beep();
-      inSeparatorHandling_ = false;
-      return;
-    }
-    ComboBox2->setEditText(kept);
-  }
+  if (kept != text) ComboBox2->setEditText(kept);
   text = ComboBox2->currentText();
-  if (text == "(Space)")
-    Module1::TSep = " ";
-  else if (text == "(None)")
-    Module1::TSep = QString();
-  else
-    Module1::TSep = text;
+  separatorInForceText_ = text;
+  Module1::TSep = SeparatorOf(text);
   if (FmButton1->isChecked()) Module1::TSepDec = Module1::TSep;
   if (FmButton2->isChecked()) Module1::TSepDec = QString();
   WriteFormatSample();

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QSaveFile>
 #include <cmath>
 #include <cstring>
@@ -46,6 +45,12 @@ bool Is(const SumColumn& c, const char* name, int row = 0) {
 }  // namespace
 
 QString DocumentMagic() { return QStringLiteral("Riridezodavavi"); }
+
+bool IsStorableMarks(double value) {
+  // Far beyond the bound first: a double outside the float range has no float to compare.
+  if (!(std::abs(value) <= 2 * kLargestMarks)) return false;
+  return std::abs(float(value)) <= float(kLargestMarks);
+}
 
 QString NotADocumentMessage() {
   return QStringLiteral("This doesn't look like an Riridezodavavi document.") + EndOfLine() +
@@ -147,7 +152,7 @@ DocumentReadResult DecodeDocument(QIODevice* device) {
   for (int i = 1; i <= count; ++i) {
     DocumentRecord rec;
     int topic = 0, height1 = 0, height2 = 0;
-    bool marksFinite = true;
+    bool marksFinite = true, marksInRange = true;
     ForEachSumColumn(
         [&](auto& column, const SumColumn& c) {
           if (!c.stored) return;
@@ -162,7 +167,10 @@ DocumentReadResult DecodeDocument(QIODevice* device) {
             rec.values.emplace_back(v);
           } else {
             const double v = s.ReadFloat32();
-            if (!std::isfinite(v)) marksFinite = false;
+            if (!std::isfinite(v))
+              marksFinite = false;
+            else if (!IsStorableMarks(v))
+              marksInRange = false;
             rec.values.emplace_back(v);
           }
         },
@@ -184,6 +192,17 @@ DocumentReadResult DecodeDocument(QIODevice* device) {
     if (!marksFinite)
       return Refused(DocumentStatus::Damaged,
                      DamagedMessage(sum + QStringLiteral(" has marks that are not a number")));
+    // Marks the program could never have given a sum: their total might not fit a document,
+    // and the worksheet could then never be saved again.
+    if (!marksInRange)
+      return Refused(DocumentStatus::Damaged,
+                     DamagedMessage(sum + QStringLiteral(" has marks out of range")));
+    // The first record carries the maximum marks, which the window shows and reads back when
+    // saving: one it could not show and read back (beyond the marks' bound, or below 0, which
+    // it shows as no maximum) would be lost without a word.
+    if (i == 1 && (!IsStorableMarks(rec.marksTotal) || rec.marksTotal < 0))
+      return Refused(DocumentStatus::Damaged,
+                     DamagedMessage(QStringLiteral("its maximum marks are out of range")));
     d.records.push_back(std::move(rec));
   }
   r.status = DocumentStatus::Ok;
@@ -265,6 +284,12 @@ bool SaveDocumentFile(const QString& path, QString& error) {
 }
 
 DocumentReadResult ReadDocumentFile(const QString& path) {
+  // Only a regular file can be a document. A named pipe would block the program until
+  // something writes to it, and a device or a folder holds no worksheet: refuse them before
+  // opening anything.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile())
+    return Refused(DocumentStatus::NotADocument, NotADocumentMessage());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return Refused(DocumentStatus::Unreadable, QStringLiteral("The document \"") +

@@ -73,8 +73,14 @@ void ClearAllSums();
 // them, and with exactly one sum TotalMarks = Marks(1). Without sums the marks stay as they are.
 void ApplyDocumentSums(const DocumentContents& contents);
 
-// The largest marks value a document stores (its numbers are 32-bit floats).
-inline constexpr double kLargestStoredMarks = 3.4028234663852886e38;
+// The largest marks a sum, or the maximum marks, may carry. A document stores marks and totals
+// as 32-bit floats (at most 3.4e38): with every one of 200 sums at this bound the total still
+// fits, so a worksheet that holds only such marks can always be saved.
+inline constexpr double kLargestMarks = 1e36;
+// Whether a marks value is finite and within kLargestMarks, judged on the 32-bit float that a
+// document keeps of it: a value typed, stored, read back and shown again is judged the same at
+// every step.
+bool IsStorableMarks(double value);
 
 // Writes the model's worksheet to a file atomically: the file on disk is replaced only when
 // every byte was written; otherwise it stays as it was and error says why.

@@ -1,5 +1,7 @@
 #include "platform/Numbers.h"
 
+#include <locale.h>
+
 #include <QLocale>
 #include <climits>
 #include <cmath>
@@ -225,7 +227,11 @@ double ParseNumber(const QString& text, const QString& point, const QString& gro
       number += exponent;
     }
   }
-  return std::strtod(number.c_str(), nullptr);
+  // The text built above always has "." as its point, while strtod reads the point of the C
+  // library's locale, which the application sets from the system: on a "," system it would stop
+  // at the ".". So it is read in the "C" locale, whatever the system's.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace

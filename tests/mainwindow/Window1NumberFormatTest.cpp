@@ -41,25 +41,47 @@ TEST_F(Window1Test, SeparatorChoicesSetTheGlobalsAndTheSample) {
   EXPECT_EQ(w->ComboBox2->currentText(), "a");
 }
 
-TEST_F(Window1Test, RefusedSeparatorsBeepAndChangeNothingButTheBox) {
-  w->ComboBox2->setCurrentIndex(1);  // ","
-  ASSERT_EQ(Module1::TSep, ",");
+// A separator stands between digits: one that holds a digit or the decimal separator would make
+// numbers read as other numbers ("197000409" for 197409 grouped with "000"). A refused choice
+// beeps and the box shows the separator in force again.
+TEST_F(Window1Test, RefusedSeparatorsBeepAndTheBoxShowsTheOneInForce) {
+  struct InForce {
+    const char* text;  // chosen from the list or typed
+    const char* tsep;
+    const char* sample;
+  };
   // "21" and ".x" would keep a digit or the decimal separator once cut to one character.
-  for (const char* text : {".", "7", "12", "789", "1234567890", "21", ".x"}) {
-    SCOPED_TRACE(text);
+  const char* refused[] = {".",   "7",   "12",  "789", "1234567890", "21", ".x", "000",
+                           "321", "9x9", "5 5", "a.b", "x 1",        "٣",  "½"};
+  for (const InForce& f :
+       {InForce{",", ",", "1,234.567,89"}, InForce{"abc", "abc", "1abc234.567abc89"},
+        InForce{"(Space)", " ", "1 234.567 89"}}) {
+    w->ComboBox2->setEditText(f.text);
+    ASSERT_EQ(Module1::TSep, f.tsep);
+    for (const char* text : refused) {
+      SCOPED_TRACE(std::string(f.text) + " then " + text);
+      const int before = desk.beeps;
+      w->ComboBox2->setEditText(QString::fromUtf8(text));
+      EXPECT_GT(desk.beeps, before);
+      EXPECT_EQ(w->ComboBox2->currentText(), f.text);
+      EXPECT_EQ(Module1::TSep, f.tsep);
+      EXPECT_EQ(Module1::TSepDec, f.tsep);
+      EXPECT_EQ(w->StaticText31->text(), f.sample);
+    }
+    // Choosing "." from the list is refused the same way, and the list shows the one in force.
     const int before = desk.beeps;
-    w->ComboBox2->setEditText(text);
+    w->ComboBox2->setCurrentIndex(0);
     EXPECT_GT(desk.beeps, before);
-    EXPECT_EQ(w->ComboBox2->currentText(), text);
-    EXPECT_EQ(Module1::TSep, ",");
-    EXPECT_EQ(Module1::TSepDec, ",");
-    EXPECT_EQ(w->StaticText31->text(), "1,234.567,89");
+    EXPECT_EQ(w->ComboBox2->currentText(), f.text);
+    EXPECT_EQ(Module1::TSep, f.tsep);
   }
-  // Choosing "." from the list is refused the same way.
-  const int before = desk.beeps;
-  w->ComboBox2->setCurrentIndex(0);
-  EXPECT_GT(desk.beeps, before);
-  EXPECT_EQ(Module1::TSep, ",");
+  // Typed over the whole box, a digit is refused as it is typed.
+  w->ComboBox2->setCurrentIndex(3);  // "'"
+  QLineEdit* edit = w->ComboBox2->lineEdit();
+  edit->selectAll();
+  QTest::keyClicks(edit, "0");
+  EXPECT_EQ(edit->text(), "'");
+  EXPECT_EQ(Module1::TSep, "'");
 }
 
 TEST_F(Window1Test, TypedSeparatorsAreTakenAsTheyAreTyped) {
@@ -119,6 +141,13 @@ TEST_F(Window1CommaFormatTest, TheCommaIsRefusedWhereItIsTheDecimalSeparator) {
   w->ComboBox2->setCurrentIndex(1);  // ","
   EXPECT_GT(desk.beeps, before);
   EXPECT_EQ(Module1::TSep, ".");
-  w->ComboBox2->setEditText(",a");
-  EXPECT_EQ(Module1::TSep, ".");
+  EXPECT_EQ(w->ComboBox2->currentText(), ".");
+  for (const char* text : {",a", "a,b", "1"}) {
+    w->ComboBox2->setEditText(text);
+    EXPECT_EQ(Module1::TSep, ".") << text;
+    EXPECT_EQ(w->ComboBox2->currentText(), ".") << text;
+  }
+  // Where "," is the decimal separator, "." is no decimal separator and may group.
+  w->ComboBox2->setEditText("a.b");
+  EXPECT_EQ(Module1::TSep, "a.b");
 }

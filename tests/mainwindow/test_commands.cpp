@@ -7,11 +7,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
+#include <clocale>
 #include <cmath>
 
 #include "Window1Fixture.h"
@@ -434,10 +435,13 @@ TEST_F(CommandsTest, MarksKeyFilter) {
       {"2", 1, up, false},
       // The end of the text is no character: a blank may follow a number there.
       {"2", 1, " ", false},
-      // Marks a document cannot store are refused as they are typed.
+      // Marks beyond kLargestMarks (1e36), whose totals a document might not store, are refused
+      // as they are typed.
       {"1e3", 3, "9", true},
-      {"1e3", 3, "8", false},
+      {"1e3", 3, "7", true},
+      {"1e3", 3, "6", false},
       {"1e30", 4, "8", true},
+      {"1,5e3", 5, "7", true},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE((c.text + "|" + QString::number(c.caret) + "|" + c.key).toStdString());
@@ -516,6 +520,8 @@ TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
                {"3 marks", "[3 marks]", 3},
                {" ", "", 0},
                {"1e39", "", 0},  // pasted beyond what a document stores: no marks
+               {"1e37", "", 0},  // beyond the largest marks a sum may carry
+               {"2,5", "[2,5]", 2.5},
                {"", "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
@@ -530,6 +536,81 @@ TEST_F(CommandsTest, MarksFieldSetsThePendingMarks) {
   w->MarksField->setText("4");
   w->MarksField->setText("");
   EXPECT_EQ(MarksIndi[201], "[4]");
+}
+
+// Marks are never grouped: the first "." or "," of a marks or maximum text is its decimal
+// point on either system, so a label reads as it shows, here and on the other system.
+TEST_F(CommandsTest, MarksAndMaximumReadEitherSeparatorAsTheDecimalPoint) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"2.5", 2.5},   {"2,5", 2.5},       {"10,5", 10.5},   {"1,234", 1.234}, {"1.234,5", 1.234},
+      {"1,5.5", 1.5}, {"3 marks", 3},     {"1,5e1", 15},    {",5", 0.5},      {"7", 7},
+      {"12", 12},     {"4,5 marks", 4.5}, {"  1,25", 1.25}, {"", 0},
+  };
+  for (const char* dec : {".", ","}) {
+    platform::SetNumberSeparators(dec, QString(dec) == "." ? "," : ".");
+    Module1::DecPt = dec;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " on a \"" + dec + "\" system");
+      EXPECT_EQ(commands::ReadMarksNumber(c.text), c.value);
+      w->MarksField->setText(c.text);
+      EXPECT_EQ(Marks[1], c.value);
+      EXPECT_EQ(MarksIndi[1], c.value > 0 ? "[" + QString(c.text).trimmed() + "]" : "");
+      w->MxMkField->setText(c.text);
+      CopyHeaderFields();
+      EXPECT_EQ(MxMarks, c.value);
+    }
+  }
+}
+
+// On a "," system a sum of "2.5" marks showed "[2.5]" and counted 25.
+class CommaCommandsTest : public CommandsTest {
+ protected:
+  QString decimalSeparator() const override { return ","; }
+  QString groupSeparator() const override { return "."; }
+};
+
+TEST_F(CommaCommandsTest, WhatASumShowsIsWhatItCountsAndWhatTheHeaderPrints) {
+  Integers();
+  for (const char* marks : {"1,5", "1,5", "2,5", "2.5"}) {
+    w->MarksField->setText(marks);
+    Press(1);
+  }
+  w->MxMkField->setText("7.5");
+  platform::RecordingGraphics g;
+  w->Canvas1_Paint(g);
+  EXPECT_EQ(w->MaxMarksText->text(), "Total 8 Marks");
+  EXPECT_NE(g.Find("Maximum 7,5 Marks"), nullptr);
+  for (int i = 1; i <= 4; ++i) EXPECT_NE(g.FindContaining(MarksIndi[i]), nullptr) << i;
+  EXPECT_EQ(Marks[4], 2.5);
+}
+
+// The application takes the C library's locale from the system; on a "," system the numbers
+// the program reads must not depend on it. Runs where such a locale is installed.
+TEST_F(CommaCommandsTest, MarksCountWhatTheyShowWhateverTheCLibrarysLocale) {
+  const std::string saved = setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if (setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  Integers();
+  for (const char* marks : {"1,5", "2.5"}) {
+    w->MarksField->setText(marks);
+    Press(1);
+  }
+  platform::RecordingGraphics g;
+  w->Canvas1_Paint(g);
+  const QString total = w->MaxMarksText->text();
+  const double marks[] = {Marks[1], Marks[2]};
+  setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(marks[0], 1.5) << comma;
+  EXPECT_EQ(marks[1], 2.5) << comma;
+  EXPECT_EQ(total, "Total 4 Marks") << comma;
 }
 
 TEST_F(CommandsTest, MarksTotalsAndNotes) {
@@ -734,8 +815,7 @@ TEST_F(CommandsTest, TheWheelOverThePreviewScrollsIt) {
   const int top = yDocFirstLine;
   auto wheel = [&](int notches) {
     QWheelEvent e(QPointF(100, 100), w->Canvas1->mapToGlobal(QPointF(100, 100)), QPoint(),
-                  QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                  false);
+                  QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w->Canvas1, &e);
   };
   const int value = w->ScrollBar1->value();

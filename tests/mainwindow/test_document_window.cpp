@@ -1,23 +1,39 @@
 // A new worksheet, the header copy, and saving and opening documents through the main window,
 // with a scripted desktop answering the dialogs.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
 #include <random>
+#include <thread>
 
 #include "Window1Fixture.h"
 #include "mainwindow/Module1Window.h"
 #include "model/Document.h"
+#include "model/DocumentBytes.h"
 #include "model/FileTypes.h"
 #include "model/ModelFixture.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
 #include "render/Preview.h"
 
 using namespace Module1;
 using modeltest::CaptureModel;
 using modeltest::FillSum;
 using modeltest::ModelState;
+using modeltest::Text;
 
 namespace {
 
@@ -442,4 +458,224 @@ TEST_F(DocumentWindowTest, NewAndOpenCloseAnEditPanelLeftOpen) {
   EXPECT_EQ(QNo, 0);
   EXPECT_TRUE(w->EditField3->text().isEmpty());
   EXPECT_FALSE(w->EditButton->isEnabled());
+}
+
+// Only a regular file is read. A named pipe picked in the dialog or handed over by the desktop
+// would otherwise block the program until something wrote to it; a device or a folder holds no
+// worksheet. Should the reader wait on the pipe, a writer opened after a few seconds releases it
+// and the test fails instead of hanging.
+TEST_F(DocumentWindowTest, PipesDevicesAndFoldersAreRefusedAtOnce) {
+  MakeWorksheet(3, "Test");
+  const QString current = SaveAs("current.oqy");
+  Q[1] = "unsaved";
+  TextHasChanged = true;
+  UndMenuActive = 3;
+
+  const QString pipe = Path("pipe.oqy");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkdir(Path("folder.oqy")));
+  std::atomic<bool> done{false}, released{false};
+  std::thread rescue([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        // Succeeds only while a reader waits on the pipe.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          released = true;
+          ::close(fd);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+
+  QStringList files = {pipe, Path("folder.oqy")};
+  if (QFileInfo("/dev/zero").exists()) files << "/dev/zero";
+  for (const QString& file : files) {
+    const Screen before = Capture();
+    desk.messages.clear();
+    Document2 = file;
+    OpenTheFile();
+    EXPECT_EQ(desk.messages, QStringList{kNotOurs}) << file.toStdString();
+    EXPECT_TRUE(Capture() == before) << file.toStdString();
+    EXPECT_EQ(Document, current);
+    EXPECT_TRUE(TextHasChanged);
+    EXPECT_EQ(UndMenuActive, 3);
+  }
+  done = true;
+  rescue.join();
+  EXPECT_FALSE(released) << "opening waited on the pipe";
+}
+
+// A document opens only when it can be saved again with what it showed: marks and maximum marks
+// within what the fields accept (kLargestMarks), so that any total of them fits a stored number
+// and the maximum shown in its field reads back as the value stored. Anything beyond is refused
+// with the reader's message and nothing changed.
+TEST_F(DocumentWindowTest, MarksAtAndBeyondTheLimitsOpenOnlyToSaveBackAsTheyWere) {
+  const double bound = double(float(kLargestMarks));
+  const double past = double(std::nextafter(float(kLargestMarks), INFINITY));
+  const double smallest = double(std::numeric_limits<float>::denorm_min());
+  MakeWorksheet(2, "On screen");
+  SaveAs("screen.oqy");
+
+  // Writes a document of the given marks and maximum; its totals are those the program itself
+  // would store, so that a document that opens must save back byte for byte.
+  auto craft = [&](const std::vector<double>& marks, double max) {
+    modeltest::ResetModel();
+    School = "Riverside School";
+    WSTitle = "Limits";
+    for (int i = 1; i <= int(marks.size()); ++i) {
+      FillSum(i, i, 1 + (i - 1) % 31);
+      QHeight2[i] = 0;
+      Marks[i] = marks[i - 1];
+    }
+    N = int(marks.size());
+    MxMarks = max;
+    const bool fits = std::all_of(marks.begin(), marks.end(), IsStorableMarks);
+    if (fits)
+      render::UpdateTotalMarks();
+    else
+      TotalMarks = 7;
+    const QByteArray doc = EncodeDocument();
+    WriteFile(Path("crafted.oqy"), doc);
+    return doc;
+  };
+  // Opens the crafted document: either refused with the message and nothing changed, or opened
+  // and saved again as it was.
+  auto openThenSave = [&](const QByteArray& doc, const QString& refusal, const std::string& what) {
+    Document2 = Path("screen.oqy");
+    OpenTheFile();
+    const Screen onScreen = Capture();
+    desk.messages.clear();
+    Document2 = Path("crafted.oqy");
+    OpenTheFile();
+    if (!refusal.isEmpty()) {
+      EXPECT_EQ(desk.messages,
+                QStringList{"This document is damaged: " + refusal + ".\nIt will not be opened."})
+          << what;
+      EXPECT_TRUE(Capture() == onScreen) << what;
+      return;
+    }
+    ASSERT_TRUE(desk.messages.isEmpty()) << what << ": " << desk.messages.join("|").toStdString();
+    ASSERT_EQ(Document, Path("crafted.oqy"));
+    SaveFile(w->windowTitle(), false);
+    EXPECT_TRUE(desk.messages.isEmpty()) << what << ": " << desk.messages.join("|").toStdString();
+    EXPECT_FALSE(TextHasChanged) << what;
+    // Opening lays the sums out afresh, which may scroll the preview: the first line stored is
+    // the view's, not a value of the worksheet.
+    QByteArray saved = FileBytes(Path("crafted.oqy"));
+    const int firstLineAt = 17 + Text("Riverside School").size() + Text("Limits").size() + 4 + 2;
+    saved.replace(firstLineAt, 2, doc.mid(firstLineAt, 2));
+    EXPECT_TRUE(saved == doc) << what;
+  };
+
+  struct Case {
+    const char* what;
+    std::vector<double> marks;
+    double max;
+    QString refusal;  // "" when the document opens
+  };
+  const Case cases[] = {
+      {"two sums at the bound", {bound, bound}, 0, ""},
+      {"200 sums at the bound", std::vector<double>(200, bound), bound, ""},
+      {"one sum at the bound", {bound}, bound, ""},
+      {"a maximum at the bound", {1, 2}, bound, ""},
+      {"the smallest maximum", {1, 2}, smallest, ""},
+      {"a maximum single precision cannot hold exactly", {1, 2}, double(0.1f), ""},
+      {"negative marks", {-bound, 3}, 0, ""},
+      {"two sums of 3.4e38 marks", {FLT_MAX, FLT_MAX}, 0, "sum 1 has marks out of range"},
+      {"marks a step past the bound", {1, past}, 0, "sum 2 has marks out of range"},
+      {"negative marks past the bound", {-past, 1}, 0, "sum 1 has marks out of range"},
+      {"a maximum of 3.4e38", {1, 2}, FLT_MAX, "its maximum marks are out of range"},
+      {"a maximum a step past the bound", {1}, past, "its maximum marks are out of range"},
+      {"a negative maximum", {1, 2}, -1, "its maximum marks are out of range"},
+  };
+  for (const Case& c : cases) openThenSave(craft(c.marks, c.max), c.refusal, c.what);
+
+  // Marks and maximum of any bit pattern, most of them huge: whatever opens saves back as it was.
+  std::mt19937 rng(5105);
+  int opened = 0;
+  for (int round = 0; round < 200; ++round) {
+    auto any = [&] {
+      quint32 bits = rng();
+      if (rng() % 2) bits = (bits & 0x807FFFFF) | (quint32(0xF0 + rng() % 15) << 23);  // 1e34...
+      float f;
+      std::memcpy(&f, &bits, 4);
+      return std::isfinite(f) ? double(f) : 1.0;
+    };
+    const std::vector<double> marks = {any(), any(), any()};
+    const double max = std::abs(any());
+    // Record by record: a sum's marks, and after those of sum 1 the maximum.
+    QString refusal;
+    for (int i = 3; i >= 1; --i) {
+      if (i == 1 && !IsStorableMarks(max)) refusal = "its maximum marks are out of range";
+      if (!IsStorableMarks(marks[i - 1]))
+        refusal = "sum " + QString::number(i) + " has marks out of range";
+    }
+    openThenSave(craft(marks, max), refusal, "round " + std::to_string(round));
+    opened += refusal.isEmpty();
+  }
+  EXPECT_GT(opened, 20);
+}
+
+// A marks label typed on a "," system and the maximum it shows read the same on a "." system
+// and the other way round: confirming an edit keeps the total, and what each sum shows, what it
+// counts and what the header prints agree.
+TEST_F(DocumentWindowTest, MarksReadTheSameAcrossSystems) {
+  auto onSystem = [&](const QString& dec) {
+    w.reset();
+    platform::SetNumberSeparators(dec, dec == "." ? "," : ".");
+    w.reset(new Window1());
+    StartNewWS();
+  };
+  struct Texts {
+    QString total, header;
+  };
+  auto paint = [&] {
+    platform::RecordingGraphics g;
+    w->Canvas1_Paint(g);
+    const auto* header = g.FindContaining("Maximum ");
+    return Texts{w->MaxMarksText->text(), header ? header->text : QString()};
+  };
+  for (const QString from : {",", "."}) {
+    const QString to = from == "," ? "." : ",";
+    SCOPED_TRACE(("from " + from + " to " + to).toStdString());
+    onSystem(from);
+    Choose(1);
+    Click(w->RadioButton1);
+    const QStringList typed = {"1" + from + "5", "1" + to + "5", "2" + to + "5", "2" + from + "5"};
+    for (const QString& marks : typed) {
+      w->MarksField->setText(marks);
+      platform::Push(w->AddButton);
+    }
+    ASSERT_EQ(N, 4);
+    w->MxMkField->setText("7" + to + "5");
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(MarksIndi[i], "[" + typed[i - 1] + "]");
+      EXPECT_EQ(Marks[i], i <= 2 ? 1.5 : 2.5);
+    }
+    const Texts expectedFrom{"Total 8 Marks", "Maximum 7" + from + "5 Marks"};
+    EXPECT_EQ(paint().total, expectedFrom.total);
+    EXPECT_EQ(paint().header, expectedFrom.header);
+    const QString path = SaveAs("marks.oqy");
+
+    onSystem(to);
+    Document2 = path;
+    OpenTheFile();
+    ASSERT_EQ(N, 4);
+    EXPECT_EQ(w->MxMkField->text(), "7" + to + "5");
+    const Texts expectedTo{"Total 8 Marks", "Maximum 7" + to + "5 Marks"};
+    EXPECT_EQ(paint().total, expectedTo.total);
+    EXPECT_EQ(paint().header, expectedTo.header);
+    // Confirming each sum's marks as the panel shows them changes nothing.
+    for (int i = 1; i <= 4; ++i) {
+      w->EditField1->setText(QString::number(i));
+      EXPECT_EQ(w->EditField3->text(), typed[i - 1]);
+      platform::Push(w->EditButton);
+      EXPECT_EQ(Marks[i], i <= 2 ? 1.5 : 2.5);
+    }
+    EXPECT_EQ(paint().total, expectedTo.total);
+    EXPECT_EQ(paint().header, expectedTo.header);
+  }
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
-#include <sys/resource.h>
 #include <random>
 
 #include "model/Document.h"
@@ -226,6 +226,12 @@ TEST_F(DocumentTest, RefusedDocumentsAndTheirMessages) {
        DocumentStatus::Damaged, damaged("sum 2 has marks that are not a number")},
       {"a marks total that is no number", withModel([] { TotalMarks = INFINITY; }),
        DocumentStatus::Damaged, damaged("sum 2 has marks that are not a number")},
+      {"marks of 3.4e38", withModel([] { Marks[3] = 3.4e38; }), DocumentStatus::Damaged,
+       damaged("sum 3 has marks out of range")},
+      {"maximum marks of 3.4e38", withModel([] { MxMarks = 3.4e38; }), DocumentStatus::Damaged,
+       damaged("its maximum marks are out of range")},
+      {"negative maximum marks", withModel([] { MxMarks = -2; }), DocumentStatus::Damaged,
+       damaged("its maximum marks are out of range")},
   };
   for (const Case& c : cases) {
     const DocumentReadResult r = DecodeDocument(c.doc);
@@ -396,22 +402,22 @@ TEST_F(DocumentTest, ASaveThatRunsOutOfRoomKeepsTheOldDocument) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ws.oqy"}) << "no leftovers";
 }
 
-// Marks beyond a 32-bit float would be stored as infinity, which the reader refuses: such a
-// worksheet is not written at all.
+// Marks beyond a 32-bit float would be stored as infinity, and marks beyond kLargestMarks might
+// give a total that no document stores; the reader refuses both: such a worksheet is not written
+// at all.
 TEST_F(DocumentTest, NoDocumentIsWrittenThatCouldNotBeOpened) {
   QTemporaryDir dir;
   const QString path = dir.filePath("ws.oqy");
   MakeWorksheet(2);
-  for (double marks : {1e39, 1e308}) {
+  for (double marks : {1e39, 1e308, 3.4e38, 2 * kLargestMarks}) {
     Marks[2] = marks;
     QString error;
     EXPECT_FALSE(SaveDocumentFile(path, error)) << marks;
     EXPECT_EQ(error, "The worksheet holds a value that a document cannot store.");
     EXPECT_FALSE(QFile::exists(path));
   }
-  Marks[2] = kLargestStoredMarks;
+  Marks[2] = kLargestMarks;
   QString error;
   EXPECT_TRUE(SaveDocumentFile(path, error)) << error.toStdString();
   EXPECT_EQ(ReadDocumentFile(path).status, DocumentStatus::Ok);
 }
-
