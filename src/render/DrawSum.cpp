@@ -100,13 +100,16 @@ void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0) {
   const int p1 = Px(g.StringWidth(Module1::QPow1[i]));
   const int p2 = Px(g.StringWidth(Module1::QPow2[i]));
   g.TextSize = 12;
-  const int wQ = Px(g.StringWidth(Q[i]));
-  const int wQ1 = Px(g.StringWidth(Q1[i]));
+  const double q = g.StringWidth(Q[i]);
+  const double q1 = g.StringWidth(Q1[i]);
+  const int wQ = Px(q);
+  const int wQ1 = Px(q1);
   Put(g, Q[i], ex, y0 + kBaseline);
   Put(g, Q1[i], ex + wQ + p1, y0 + kBaseline);
   g.TextSize = 10;
-  Put(g, Module1::QPow1[i], ex + wQ, y0 + 13);
-  Put(g, Module1::QPow2[i], ex + wQ + wQ1 + p1, y0 + 13);
+  // Each power stands where its " x 10" ends.
+  Put(g, Module1::QPow1[i], ex + PxEnd(q), y0 + 13);
+  Put(g, Module1::QPow2[i], ex + wQ + p1 + PxEnd(q1), y0 + 13);
   g.TextSize = 12;
   Put(g, sd1[i], ex + wQ + wQ1 + p1 + p2, y0 + kBaseline);
 }

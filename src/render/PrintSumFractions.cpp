@@ -46,7 +46,7 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
     const QString whole = NthField(e.terms[k], slash, 1);
     SetTimes12(g);
     Put(g, whole, E + p, Y);
-    p += W(whole);
+    p += PxEnd(g.StringWidth(whole));  // the fraction starts where the whole part ends
 
     QString num = NthField(e.terms[k], slash, 2);
     QString den = NthField(e.terms[k], slash, 3);
