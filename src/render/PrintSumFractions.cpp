@@ -66,7 +66,7 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
     Put(g, num, E + p, Y - 5);
     g.Underline = false;
     Put(g, den, E + p + s, Y + 4);
-    p += wN;
+    p += PxEnd(g.StringWidth(num));  // a closing bracket starts where the bar ends
     g.TextSize = 12;
     Put(g, closing, E + p, Y);
     p += W(closing);

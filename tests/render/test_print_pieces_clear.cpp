@@ -1,7 +1,9 @@
-// On paper a raised index or a stacked fraction must not touch the text it follows. Worksheets
+// On paper a raised index or a stacked fraction must not touch the text beside it. Worksheets
 // of generated sums of every type of the topics that raise indices or stack fractions are
-// printed, question pages and answer key, and every such piece must start at or after the end
-// of each letter drawn before it on its line, the ends measured as the printout measures them.
+// printed, question pages and answer key: every such piece must start at or after the end of
+// each letter drawn before it on its line, and a text that follows it (a bracket, the rest of a
+// number) must start at or after the piece's end, the ends measured as the printout measures
+// them.
 
 #include <QStringList>
 #include <algorithm>
@@ -88,6 +90,13 @@ struct Checked {
   QStringList faults;
 };
 
+// Where a text's last letter ends (trailing blanks do not count).
+double EndOfLetters(const Call& c) {
+  QString t = c.text;
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  return c.x + Measure(c, t);
+}
+
 // Checks the pieces of one page. cells: the left edges of the page's columns of sums; a piece
 // is compared with the texts that start in its own column.
 void CheckPage(const std::vector<Call>& calls, const std::vector<double>& cells, Checked& out) {
@@ -100,9 +109,19 @@ void CheckPage(const std::vector<Call>& calls, const std::vector<double>& cells,
     const std::vector<double> lines = LinesOf(p);
     bool follows = false;
     for (const Call& t : calls) {
-      if (&t == &p || cellOf(t.x) != cellOf(p.x) || t.x > p.x) continue;
+      if (&t == &p || cellOf(t.x) != cellOf(p.x)) continue;
       if (std::find(lines.begin(), lines.end(), t.y) == lines.end()) continue;
       if (!LinesOf(t).empty() && t.size < 12) continue;  // another piece, not the line's text
+      if (t.x > p.x) {
+        // A text after the piece that starts with a letter starts where the piece ends.
+        if (!t.text.isEmpty() && !t.text[0].isSpace() && t.x < EndOfLetters(p))
+          out.faults << QStringLiteral("\"%1\" at %2 starts inside \"%3\", which ends at %4")
+                            .arg(t.text.left(12))
+                            .arg(t.x)
+                            .arg(p.text.trimmed())
+                            .arg(EndOfLetters(p));
+        continue;
+      }
       // Each letter of the text that starts before the piece must end where the piece starts
       // or before it; blanks may lie under a piece (they keep its place).
       for (int k = 1; k <= t.text.size(); ++k) {
@@ -151,7 +170,7 @@ class PrintedPiecesClear : public PrintTest, public ::testing::WithParamInterfac
   }
 };
 
-TEST_P(PrintedPiecesClear, NoIndexOrFractionStartsInsideTheTextItFollows) {
+TEST_P(PrintedPiecesClear, NoIndexOrFractionTouchesTheTextBesideIt) {
   const Sheet& sheet = GetParam();
   MakeSheet(sheet, 120);
   ASSERT_GT(Module1::N, 0) << "no sum made";

@@ -256,12 +256,14 @@ TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
     const int wN = W(num->text, 9), wD = W(QStringLiteral("12"), 9);
     EXPECT_GE(wN, wD);
     ExpectAt(*rec, QStringLiteral("12"), 126 + p + platform::ToInt((wN - wD) / 2.0), 104, 9);
-    ExpectAt(*rec, QStringLiteral(" x "), 126 + p + wN, 100, 9, false, false,
+    // What follows a fraction starts where its bar ends.
+    const int afterBar = p + End(num->text, 9);
+    ExpectAt(*rec, QStringLiteral(" x "), 126 + afterBar, 100, 9, false, false,
              QStringLiteral("Helvetica"));
     // The closing bracket follows the second fraction in Times 12.
-    const int p2 = p + wN + W(QStringLiteral(" x "), 9, QStringLiteral("Helvetica"));
+    const int p2 = afterBar + W(QStringLiteral(" x "), 9, QStringLiteral("Helvetica"));
     ExpectAt(*rec, QStringLiteral("5"), 126 + p2, 95, 9, false, true);
-    ExpectAt(*rec, QStringLiteral(")"), 126 + p2 + W(QStringLiteral("5"), 9), 100, 12);
+    ExpectAt(*rec, QStringLiteral(")"), 126 + p2 + End(QStringLiteral("5"), 9), 100, 12);
   }
   Module1::sd1[i] = QStringLiteral("Reduce to lowest terms ");
   Module1::Q1[i] = QStringLiteral("/6/8");
@@ -280,13 +282,16 @@ TEST_F(PrintSumTest, StandardFormPowersStandAfterTheirNumbers) {
   Module1::sd1[i] = QStringLiteral(") (Ans. in Std. Form).");
   int y = 100;
   auto rec = Print(i, 0, y);
-  const int wQ = W(Module1::Q[i]), wQ1 = W(Module1::Q1[i]);
-  const int wP1 = W(QStringLiteral("4"), 10), wP2 = W(QStringLiteral("-3"), 10);
+  // Each piece starts where the one before it ends, so the brackets and powers never touch.
+  const int power1 = 126 + End(Module1::Q[i]);
+  const int second = power1 + End(QStringLiteral("4"), 10);
+  const int power2 = second + End(Module1::Q1[i]);
   ExpectAt(*rec, QStringLiteral("Evaluate "), 76, 100, 12);
-  ExpectAt(*rec, QStringLiteral("4"), 126 + End(Module1::Q[i]), 97, 10);
-  ExpectAt(*rec, Module1::Q1[i], 126 + platform::ToInt(Wr(Module1::Q[i]) + wP1), 100, 12);
-  ExpectAt(*rec, QStringLiteral("-3"), 126 + wQ + wP1 + End(Module1::Q1[i]), 97, 10);
-  ExpectAt(*rec, Module1::sd1[i], 126 + wQ + wQ1 + wP1 + wP2, 100, 12);
+  ExpectAt(*rec, Module1::Q[i], 126, 100, 12);
+  ExpectAt(*rec, QStringLiteral("4"), power1, 97, 10);
+  ExpectAt(*rec, Module1::Q1[i], second, 100, 12);
+  ExpectAt(*rec, QStringLiteral("-3"), power2, 97, 10);
+  ExpectAt(*rec, Module1::sd1[i], power2 + End(QStringLiteral("-3"), 10), 100, 12);
   Module1::Q1[i].clear();
   EXPECT_NE(Print(i, 0, y)->Find(QStringLiteral("Express ")), nullptr);
 }
