@@ -24,9 +24,10 @@ inline constexpr int kWordWrap = kPreviewWidth - kWordWrapMargin;  // 474
 // The one conversion of a measured (real) width to whole pixels, used for every position.
 inline int Px(double v) { return platform::ToInt(v); }
 
-// Where a raised index or a fraction stands after the text it follows: the text's measured end,
-// rounded up to a whole pixel. Truncating, as Px does, can put the piece up to a pixel inside the
-// text, and on paper the two then touch.
+// Where a piece stands after a measured text it must not touch (a raised index or a fraction
+// after its text, a bracket or number after a raised power or a fraction): the text's measured
+// end, rounded up to a whole pixel. Truncating, as Px does, can put the piece up to a pixel
+// inside the text, and on paper the two then touch.
 inline int PxEnd(double end) { return platform::ToInt(std::ceil(end)); }
 
 // Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
