@@ -21,6 +21,8 @@ namespace {
 const QString kCaret = QStringLiteral("^");
 
 int Width(platform::Graphics& g, const QString& t) { return Px(g.StringWidth(t)); }
+// Where a raised index or a fraction stands after the text t drawn at the answer's left edge.
+int End(platform::Graphics& g, const QString& t) { return PxEnd(g.StringWidth(t)); }
 
 void Size(platform::Graphics& g, double size, bool italic = false) {
   g.TextFont = QStringLiteral("Times");
@@ -71,7 +73,7 @@ void AlgebraicFraction(platform::Graphics& g, int i, int ax, int y) {
   int fx = ax;
   if (!tq1[i].isEmpty()) {
     g.DrawString(tq1[i], ax, y);
-    fx = ax + Width(g, tq1[i]);
+    fx = ax + End(g, tq1[i]);
   }
   Size(g, 9);
   const int h = Px((g.StringWidth(Ans1[i]) - g.StringWidth(Ans2[i])) / 2);
@@ -92,7 +94,7 @@ void Fraction(platform::Graphics& g, int i, int ax, int y) {
   QString num = NthField(a, slash, 2);
   const QString den = NthField(a, slash, 3);
   Put(g, whole, ax, y);
-  const int off = Width(g, whole);
+  const int off = End(g, whole);
   Size(g, 9);
   const auto W = [&g](const QString& t) { return double(Width(g, t)); };
   num = WidenNumerator(num, den, W);
@@ -113,7 +115,7 @@ void WordProblem(platform::Graphics& g, int i, int ax, int y) {
   }
   const QString f1 = NthField(a, kCaret, 1);
   Put(g, f1, ax, y);
-  int off = Width(g, f1);
+  int off = End(g, f1);
   const LeadingIndex second = SplitIndex(NthField(a, kCaret, 2));
   Size(g, 10);
   Put(g, second.text, ax + off, y - 3);
@@ -122,7 +124,7 @@ void WordProblem(platform::Graphics& g, int i, int ax, int y) {
   Put(g, second.rest, ax + off, y);
   const LeadingIndex third = SplitIndex(NthField(a, kCaret, 3));
   if (third.value != 0) {
-    off = Px(off + g.StringWidth(second.rest));
+    off = PxEnd(off + g.StringWidth(second.rest));
     Size(g, 10);
     g.DrawString(third.text, ax + off, y - 3);
   }
@@ -143,8 +145,8 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
     case 2: {
       label();
       Put(g, Ans1[i], ax, y);
-      const int d1 = Width(g, sd1[i]);
-      const int d2 = Width(g, sd2[i]);
+      const int d1 = End(g, sd1[i]);
+      const int d2 = End(g, sd2[i]);  // sd2 holds blanks where the first exponent stands
       Size(g, 10);
       Put(g, APow1[i], ax + d1, y - 2);
       Put(g, APow2[i], ax + d2, y - 2);
@@ -153,12 +155,13 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
     case 3: {
       label();
       Put(g, Ans2[i], ax, y);
-      const int d1 = Width(g, Asp[1][i]);
-      const int d2 = Width(g, Asp[2][i]);
+      // Ans2 holds two blanks where each exponent stands, so the text in front of the second
+      // exponent is the first part, those two blanks and the second part, as Ans2 draws them.
+      const int d1 = End(g, Asp[1][i]);
+      const int d2 = End(g, Asp[1][i] + QStringLiteral("  ") + Asp[2][i]);
       Size(g, 10);
-      const int d3 = Width(g, AnsIndx[1][i]);
       Put(g, AnsIndx[1][i], ax + d1, y - 2);
-      Put(g, AnsIndx[2][i], ax + d1 + d2 + d3, y - 2);
+      Put(g, AnsIndx[2][i], ax + d2, y - 2);
       break;
     }
     case 4: {
@@ -166,7 +169,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       // A squared bracket is written "(...)^2" at the end: the bracket, then a raised 2.
       if (InStr(s, kCaret) > 0) {
         s = NthField(s, kCaret, 1);
-        const int d = Width(g, s);
+        const int d = End(g, s);
         Size(g, 10);
         g.DrawString(QStringLiteral("2"), ax + d, y - 2);
         Size(g, 12);
@@ -219,7 +222,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       Fraction(g, i, ax, y);
       break;
     case 14: {
-      const int w = Width(g, Ans1[i]);
+      const int w = End(g, Ans1[i]);
       label();
       Put(g, Ans1[i], ax, y);
       Size(g, 10);

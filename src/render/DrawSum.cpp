@@ -96,19 +96,24 @@ void DrawAlgebraicFractions(platform::Graphics& g, int i, int ex, int y0) {
 bool HasDrawing(int code) { return code >= 1; }
 
 void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0) {
-  g.TextSize = 10;
-  const int p1 = Px(g.StringWidth(Module1::QPow1[i]));
-  const int p2 = Px(g.StringWidth(Module1::QPow2[i]));
+  // A line of pieces, each starting where the one before it ends: the first number and its
+  // " x 10", the raised power, the operator and second number, the second power, the phrase.
+  const auto end = [&g](const QString& t, double size) {
+    g.TextSize = size;
+    return PxEnd(g.StringWidth(t));
+  };
+  const int power1 = end(Q[i], 12);
+  const int second = power1 + end(Module1::QPow1[i], 10);
+  const int power2 = second + end(Q1[i], 12);
+  const int phrase = power2 + end(Module1::QPow2[i], 10);
   g.TextSize = 12;
-  const int wQ = Px(g.StringWidth(Q[i]));
-  const int wQ1 = Px(g.StringWidth(Q1[i]));
   Put(g, Q[i], ex, y0 + kBaseline);
-  Put(g, Q1[i], ex + wQ + p1, y0 + kBaseline);
+  Put(g, Q1[i], ex + second, y0 + kBaseline);
   g.TextSize = 10;
-  Put(g, Module1::QPow1[i], ex + wQ, y0 + 13);
-  Put(g, Module1::QPow2[i], ex + wQ + wQ1 + p1, y0 + 13);
+  Put(g, Module1::QPow1[i], ex + power1, y0 + 13);
+  Put(g, Module1::QPow2[i], ex + power2, y0 + 13);
   g.TextSize = 12;
-  Put(g, sd1[i], ex + wQ + wQ1 + p1 + p2, y0 + kBaseline);
+  Put(g, sd1[i], ex + phrase, y0 + kBaseline);
 }
 
 QString AnswerText(int code) {

@@ -1,6 +1,6 @@
 // Printed questions of integers, algebraic expressions, expansion and factors: an expression on
-// one baseline with blanks where its raised parts stand, each raised part drawn at the printed
-// width of the text in front of it.
+// one baseline with blanks where its raised parts stand, each raised part drawn where the printed
+// text in front of it ends.
 
 #include "model/Module1.h"
 #include "render/PrintSumCodes.h"
@@ -13,10 +13,11 @@ using namespace Module1;
 void Algebra(platform::Graphics& g, int i, int x0, int& y) {
   const int ex = x0 + 126;
   const auto W = [&g](const QString& t) { return Px(g.StringWidth(t)); };
+  const auto End = [&g](const QString& t) { return PxEnd(g.StringWidth(t)); };
   switch (Topic[i]) {
     case 1: {
-      const int d1 = W(sdist1[i]);
-      const int d2 = W(sdist2[i]);
+      const int d1 = End(sdist1[i]);
+      const int d2 = End(sdist2[i]);
       BesideWordProblem(i, x0, y);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Evaluate "), x0 + 76, y);
@@ -50,7 +51,7 @@ void Algebra(platform::Graphics& g, int i, int x0, int& y) {
       break;
     }
     case 3: {
-      const int d1 = W(sdist1[i]);
+      const int d1 = End(sdist1[i]);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Expand "), x0 + 76, y);
       Put(g, Q[i], ex, y);
@@ -60,7 +61,7 @@ void Algebra(platform::Graphics& g, int i, int x0, int& y) {
       break;
     }
     case 4: {
-      const int d1 = W(sdist1[i]);
+      const int d1 = End(sdist1[i]);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Factorise "), x0 + 76, y);
       Put(g, Q[i], ex, y);

@@ -3,6 +3,7 @@
 // origin (x0, y0): y0 is the top of the sum's row, x0 the left edge of its column.
 
 #include <QString>
+#include <cmath>
 
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
@@ -22,6 +23,12 @@ inline constexpr int kWordWrap = kPreviewWidth - kWordWrapMargin;  // 474
 
 // The one conversion of a measured (real) width to whole pixels, used for every position.
 inline int Px(double v) { return platform::ToInt(v); }
+
+// Where a piece stands after a measured text it must not touch (a raised index or a fraction
+// after its text, a bracket or number after a raised power or a fraction): the text's measured
+// end, rounded up to a whole pixel. Truncating, as Px does, can put the piece up to a pixel
+// inside the text, and on paper the two then touch.
+inline int PxEnd(double end) { return platform::ToInt(std::ceil(end)); }
 
 // Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
 // draws in bold, and underlines are switched on only around a fraction's numerator.

@@ -1,5 +1,5 @@
 // DrawAnswer: each layout code's answer at the answer x (label x + 28), raised parts and
-// fractions at the widths of the text in front of them.
+// fractions where the text in front of them ends.
 
 #include <memory>
 
@@ -96,22 +96,25 @@ TEST_F(AnswerTest, RaisedExponentsAndSquaresFollowTheirText) {
   Module1::APow1[e] = QStringLiteral("2");
   Module1::APow2[e] = QStringLiteral("3");
   Expect(Draw(e), {{Module1::Ans1[e], ax, 100, 12},
-                   {"2", double(ax + W("6a")), 98, 10},
-                   {"3", double(ax + W("6a   b")), 98, 10}});
+                   {"2", double(ax + End("6a")), 98, 10},
+                   {"3", double(ax + End("6a   b")), 98, 10}});
 
   const int x = AddSum(3);
-  Module1::Ans2[x] = QStringLiteral("x   + 5x   ");
-  Module1::Asp[1][x] = QStringLiteral("x");
-  Module1::Asp[2][x] = QStringLiteral("  + 5x");
+  // As the generator leaves it: Ans2 is Asp(1), two blanks, Asp(2) and two blanks, each pair
+  // of blanks keeping an exponent's place. The second exponent follows the text drawn in front
+  // of it, blanks of the first included, not the first exponent's own (narrower) width.
+  Module1::Ans2[x] = QStringLiteral("121x   - 9y  ");
+  Module1::Asp[1][x] = QStringLiteral("121x");
+  Module1::Asp[2][x] = QStringLiteral(" - 9y");
   Module1::AnsIndx[1][x] = QStringLiteral("2");
-  Module1::AnsIndx[2][x] = QStringLiteral("3");
+  Module1::AnsIndx[2][x] = QStringLiteral("2");
   Expect(Draw(x), {{Module1::Ans2[x], ax, 100, 12},
-                   {"2", double(ax + W("x")), 98, 10},
-                   {"3", double(ax + W("x") + W("  + 5x") + W("2", 10)), 98, 10}});
+                   {"2", double(ax + End("121x")), 98, 10},
+                   {"2", double(ax + End("121x   - 9y")), 98, 10}});
 
   const int f = AddSum(4);
   Module1::Ans1[f] = QStringLiteral("(x + 3)^2");
-  Expect(Draw(f), {{"2", double(ax + W("(x + 3)")), 98, 10}, {"(x + 3)", ax, 100, 12}});
+  Expect(Draw(f), {{"2", double(ax + End("(x + 3)")), 98, 10}, {"(x + 3)", ax, 100, 12}});
   Module1::Ans1[f] = QStringLiteral("(x + 3)(x \u2013 1)");
   Expect(Draw(f), {{Module1::Ans1[f], ax, 100, 12}});
 }
@@ -169,7 +172,7 @@ TEST_F(AnswerTest, FractionAnswersStackNumeratorOverDenominator) {
   Module1::Ans1[a] = QStringLiteral("a + 2");
   Module1::Ans2[a] = QStringLiteral("3b");
   Module1::tq1[a] = QStringLiteral("2");
-  const double fx = ax + W("2");
+  const double fx = ax + End("2");
   Expect(Draw(a), {{"2", ax, 100, 12},
                    {"a + 2", fx, 95, 9, false, true},
                    {"3b", fx + platform::ToInt((Wd("a + 2", 9) - Wd("3b", 9)) / 2), 104, 9}});
@@ -182,10 +185,10 @@ TEST_F(AnswerTest, FractionAnswersStackNumeratorOverDenominator) {
   EXPECT_EQ(got[1].text.trimmed(), QStringLiteral("1"));
   EXPECT_TRUE(got[1].text.startsWith(QLatin1Char(' ')));  // widened over the bar
   EXPECT_TRUE(got[1].underline);
-  EXPECT_EQ(got[1].x, ax + W("2"));
+  EXPECT_EQ(got[1].x, ax + End("2"));
   const int wN = W(got[1].text, 9), wD = W("12", 9);
   EXPECT_GE(wN, wD);
-  EXPECT_EQ(got[2].x, ax + W("2") + platform::ToInt((wN - wD) / 2.0));
+  EXPECT_EQ(got[2].x, ax + End("2") + platform::ToInt((wN - wD) / 2.0));
   EXPECT_EQ(got[2].y, 104);
   // A proper fraction starts at the answer x; a whole number is one text.
   Module1::Ans1[f] = QStringLiteral("/3/4");
@@ -196,18 +199,18 @@ TEST_F(AnswerTest, FractionAnswersStackNumeratorOverDenominator) {
 
 TEST_F(AnswerTest, StandardFormAndWordProblemPowersAreRaised) {
   const int s = AddSum(14);
-  Module1::Ans1[s] = QStringLiteral("6.4 x 10");
+  Module1::Ans1[s] = QStringLiteral("-6.4 x 10");  // the hyphen's width is not a whole pixel
   Module1::APow1[s] = QStringLiteral("-3");
-  Expect(Draw(s), {{"6.4 x 10", ax, 100, 12}, {"-3", double(ax + W("6.4 x 10")), 97, 10}});
+  Expect(Draw(s), {{"-6.4 x 10", ax, 100, 12}, {"-3", double(ax + End("-6.4 x 10")), 97, 10}});
 
   const int w = AddSum(24);
   Module1::Ans1[w] = QStringLiteral("150 mm^2; 125 mm^3");
-  const int off = W("150 mm");
+  const int off = End("150 mm");
   const int off2 = platform::ToInt(off + Wd("2", 10));
   Expect(Draw(w), {{"150 mm", ax, 100, 12},
                    {"2", double(ax + off), 97, 10},
                    {"; 125 mm", double(ax + off2), 100, 12},
-                   {"3", double(ax + platform::ToInt(off2 + Wd("; 125 mm"))), 97, 10}});
+                   {"3", double(ax + platform::ToInt(std::ceil(off2 + Wd("; 125 mm")))), 97, 10}});
 }
 
 }  // namespace

@@ -199,15 +199,22 @@ TEST_F(DrawSumCodes, SignificantFiguresAndStandardForm) {
   sd1[i] = " (Ans. in Std. Form).";
   platform::RecordingGraphics g;
   render::DrawSum(g, i, 0, 0, true, 474, std::nullopt);
-  const int wQ = W(Q[i]), wQ1 = W(Q1[i]);
-  const int p1 = W("4", "Times", 10), p2 = W("-3", "Times", 10);
+  // Each piece starts where the one before it ends, rounded up to a whole pixel.
+  const auto end = [](const QString& t, double size) {
+    platform::MeasureGraphics m;
+    render::SetFont(m, "Times", size);
+    return render::PxEnd(m.StringWidth(t));
+  };
+  const int power1 = 126 + end(Q[i], 12);
+  const int second = power1 + end("4", 10);
+  const int power2 = second + end(Q1[i], 12);
   EXPECT_EQ(One(g, "Evaluate ").x, 76);
-  EXPECT_EQ(One(g, Q1[i]).x, 126 + wQ + p1);
-  EXPECT_EQ(One(g, "4").x, 126 + wQ);
+  EXPECT_EQ(One(g, Q1[i]).x, second);
+  EXPECT_EQ(One(g, "4").x, power1);
   EXPECT_EQ(One(g, "4").y, 13);
   EXPECT_EQ(One(g, "4").size, 10);
-  EXPECT_EQ(One(g, "-3").x, 126 + wQ + wQ1 + p1);
-  EXPECT_EQ(One(g, sd1[i]).x, 126 + wQ + wQ1 + p1 + p2);
+  EXPECT_EQ(One(g, "-3").x, power2);
+  EXPECT_EQ(One(g, sd1[i]).x, power2 + end("-3", 10));
   EXPECT_EQ(One(g, sd1[i]).y, 16);
 }
 

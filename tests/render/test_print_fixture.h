@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cmath>
 #include <vector>
 
 #include "model/ModelOps.h"
@@ -35,6 +36,14 @@ inline double Wd(const QString& text, double size = 12) {
   m.TextFont = QStringLiteral("Times");
   m.TextSize = size;
   return m.StringWidth(text);
+}
+// Where a raised index or a fraction stands after this text: its end rounded up to a pixel.
+inline int End(const QString& text, double size = 12, bool italic = false) {
+  platform::MeasureGraphics m;
+  m.TextFont = QStringLiteral("Times");
+  m.TextSize = size;
+  m.Italic = italic;
+  return platform::ToInt(std::ceil(m.StringWidth(text)));
 }
 // Where a text ends at `edge`: its left end, whole(edge - width).
 inline int EndsAt(double edge, const QString& text) { return platform::ToInt(edge - Wd(text)); }

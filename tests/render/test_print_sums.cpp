@@ -1,5 +1,6 @@
 // Each layout code's printed question: every raised, stacked or inserted element stands at the
-// printed width of the text in front of it, in the font the layout gives it.
+// printed width of the text in front of it (a raised part or a fraction where that text ends),
+// in the font the layout gives it.
 
 #include <memory>
 
@@ -77,8 +78,8 @@ TEST_F(PrintSumTest, IntegerExponentsFollowTheirAnchorsAndBesideAWordProblemTheR
     EXPECT_EQ(y, base);
     ExpectAt(*rec, QStringLiteral("2. "), x0 + 48, base, 12);
     ExpectAt(*rec, QStringLiteral("Evaluate "), x0 + 76, base, 12);
-    ExpectAt(*rec, QStringLiteral("2"), x0 + 126 + W(Module1::sdist1[i]), base - 2, 10);
-    ExpectAt(*rec, QStringLiteral("3"), x0 + 126 + W(Module1::sdist2[i]), base - 2, 10);
+    ExpectAt(*rec, QStringLiteral("2"), x0 + 126 + End(Module1::sdist1[i]), base - 2, 10);
+    ExpectAt(*rec, QStringLiteral("3"), x0 + 126 + End(Module1::sdist2[i]), base - 2, 10);
   }
   // Code 2 in the same place does not move.
   Module1::Topic[i] = 2;
@@ -115,8 +116,8 @@ TEST_F(PrintSumTest, ExpansionAndFactorsRaiseTheirSquareOnlyWhenTheyHaveOne) {
   Module1::sdist1[f] = QStringLiteral("x");
   Module1::V1[f] = QStringLiteral("x");
   int y = 100;
-  ExpectAt(*Print(e, 0, y), QStringLiteral("2"), 126 + W(QStringLiteral("(x + 2)")), 98, 10);
-  ExpectAt(*Print(f, 0, y), QStringLiteral("2"), 126 + W(QStringLiteral("x")), 98, 10);
+  ExpectAt(*Print(e, 0, y), QStringLiteral("2"), 126 + End(QStringLiteral("(x + 2)")), 98, 10);
+  ExpectAt(*Print(f, 0, y), QStringLiteral("2"), 126 + End(QStringLiteral("x")), 98, 10);
   Module1::V1[f] = QStringLiteral("g");  // by grouping
   EXPECT_EQ(Print(f, 0, y)->Find(QStringLiteral("2")), nullptr);
 }
@@ -236,12 +237,12 @@ TEST_F(PrintSumTest, AlgebraicFractionsCentreTheSecondDenominator) {
 
 TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
   const int i = AddSum(11);
-  Module1::Q1[i] = QStringLiteral("3/1/12 x /5/6)");
+  Module1::Q1[i] = QStringLiteral("(\u20133/1/12 x /5/6)");
   int y = 100;
   {
     auto rec = Print(i, 0, y);
     ExpectAt(*rec, QStringLiteral("Evaluate "), 76, 100, 12);
-    ExpectAt(*rec, QStringLiteral("3"), 126, 100, 12);
+    ExpectAt(*rec, QStringLiteral("(\u20133"), 126, 100, 12);
     // "1" over "12" is widened with blanks until its bar spans the denominator.
     const Call* num = nullptr;
     const std::vector<Call> strings = rec->Strings();  // held: num points into it
@@ -249,17 +250,20 @@ TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
       if (c.underline && c.text.trimmed() == QStringLiteral("1")) num = &c;
     ASSERT_NE(num, nullptr);
     EXPECT_TRUE(num->text.startsWith(QLatin1Char(' ')));
-    const int p = W(QStringLiteral("3"));
+    // The fraction stands where the whole part ends: "(" is not a whole pixel wide.
+    const int p = End(QStringLiteral("(\u20133"));
     EXPECT_EQ(num->x, 126 + p);
     const int wN = W(num->text, 9), wD = W(QStringLiteral("12"), 9);
     EXPECT_GE(wN, wD);
     ExpectAt(*rec, QStringLiteral("12"), 126 + p + platform::ToInt((wN - wD) / 2.0), 104, 9);
-    ExpectAt(*rec, QStringLiteral(" x "), 126 + p + wN, 100, 9, false, false,
+    // What follows a fraction starts where its bar ends.
+    const int afterBar = p + End(num->text, 9);
+    ExpectAt(*rec, QStringLiteral(" x "), 126 + afterBar, 100, 9, false, false,
              QStringLiteral("Helvetica"));
     // The closing bracket follows the second fraction in Times 12.
-    const int p2 = p + wN + W(QStringLiteral(" x "), 9, QStringLiteral("Helvetica"));
+    const int p2 = afterBar + W(QStringLiteral(" x "), 9, QStringLiteral("Helvetica"));
     ExpectAt(*rec, QStringLiteral("5"), 126 + p2, 95, 9, false, true);
-    ExpectAt(*rec, QStringLiteral(")"), 126 + p2 + W(QStringLiteral("5"), 9), 100, 12);
+    ExpectAt(*rec, QStringLiteral(")"), 126 + p2 + End(QStringLiteral("5"), 9), 100, 12);
   }
   Module1::sd1[i] = QStringLiteral("Reduce to lowest terms ");
   Module1::Q1[i] = QStringLiteral("/6/8");
@@ -271,20 +275,23 @@ TEST_F(PrintSumTest, FractionTermsWidenNarrowNumeratorsAndFollowTheirPhrase) {
 
 TEST_F(PrintSumTest, StandardFormPowersStandAfterTheirNumbers) {
   const int i = AddSum(14);
-  Module1::Q[i] = QStringLiteral("3.2 x 10");
+  Module1::Q[i] = QStringLiteral("(3.2 x 10");
   Module1::QPow1[i] = QStringLiteral("4");
-  Module1::Q1[i] = QStringLiteral(" x 2 x 10");
+  Module1::Q1[i] = QStringLiteral(") \u00f7 (2 x 10");
   Module1::QPow2[i] = QStringLiteral("-3");
-  Module1::sd1[i] = QStringLiteral(" (Ans. in Std. Form).");
+  Module1::sd1[i] = QStringLiteral(") (Ans. in Std. Form).");
   int y = 100;
   auto rec = Print(i, 0, y);
-  const int wQ = W(Module1::Q[i]), wQ1 = W(Module1::Q1[i]);
-  const int wP1 = W(QStringLiteral("4"), 10), wP2 = W(QStringLiteral("-3"), 10);
+  // Each piece starts where the one before it ends, so the brackets and powers never touch.
+  const int power1 = 126 + End(Module1::Q[i]);
+  const int second = power1 + End(QStringLiteral("4"), 10);
+  const int power2 = second + End(Module1::Q1[i]);
   ExpectAt(*rec, QStringLiteral("Evaluate "), 76, 100, 12);
-  ExpectAt(*rec, QStringLiteral("4"), 126 + wQ, 97, 10);
-  ExpectAt(*rec, Module1::Q1[i], 126 + platform::ToInt(Wr(Module1::Q[i]) + wP1), 100, 12);
-  ExpectAt(*rec, QStringLiteral("-3"), 126 + wQ + wQ1 + wP1, 97, 10);
-  ExpectAt(*rec, Module1::sd1[i], 126 + wQ + wQ1 + wP1 + wP2, 100, 12);
+  ExpectAt(*rec, Module1::Q[i], 126, 100, 12);
+  ExpectAt(*rec, QStringLiteral("4"), power1, 97, 10);
+  ExpectAt(*rec, Module1::Q1[i], second, 100, 12);
+  ExpectAt(*rec, QStringLiteral("-3"), power2, 97, 10);
+  ExpectAt(*rec, Module1::sd1[i], power2 + End(QStringLiteral("-3"), 10), 100, 12);
   Module1::Q1[i].clear();
   EXPECT_NE(Print(i, 0, y)->Find(QStringLiteral("Express ")), nullptr);
 }

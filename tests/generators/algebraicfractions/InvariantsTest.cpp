@@ -111,8 +111,9 @@ QString Fault(const SubGenerator& g, QSet<QString>& seen, std::mt19937& rng) {
     if (const QString e = FractionFault(a.fraction, kPrintBaseline - 5, kPrintBaseline + 4, "key");
         !e.isEmpty())
       return e;
-    const double start =
-        a.prefix.isEmpty() ? a.fraction.num.x : a.prefixCall.x + platform::ToInt(a.prefixCall.w);
+    const double start = a.prefix.isEmpty()
+                             ? a.fraction.num.x
+                             : a.prefixCall.x + platform::ToInt(std::ceil(a.prefixCall.w));
     if (a.fraction.num.x != start) return "the fraction does not follow " + a.prefix;
   }
 

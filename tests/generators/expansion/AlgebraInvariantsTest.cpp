@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 
 #include "Polynomial.h"
 #include "generators/expansion/Expansion.h"
@@ -30,6 +31,14 @@ int Times(const QString& text, double size = 12) {
   g.TextFont = "Times";
   g.TextSize = size;
   return platform::ToInt(g.StringWidth(text));
+}
+
+// Where the printout and the key raise an exponent after a text: its Times 12 end, rounded up.
+int End(const QString& text) {
+  platform::MeasureGraphics g;
+  g.TextFont = "Times";
+  g.TextSize = 12;
+  return platform::ToInt(std::ceil(g.StringWidth(text)));
 }
 
 struct Type {
@@ -159,7 +168,7 @@ QString ExpansionDrawingFault(int i) {
   const auto* pq = printed.Find(Module1::Q[i]);
   if (!pq) return "printed question";
   if (raised != (r.size() == 1)) return "printout: raised calls";
-  if (raised && (r[0].x != 126 + Times(Module1::sdist1[i]) || r[0].y != pq->y - 2))
+  if (raised && (r[0].x != 126 + End(Module1::sdist1[i]) || r[0].y != pq->y - 2))
     return "printout: the 2 is not after its text";
 
   // The key: each exponent after the displayed text in front of it.
@@ -169,14 +178,14 @@ QString ExpansionDrawingFault(int i) {
   const QString ans1 = Module1::Ans1[i];
   const qsizetype first = ans1.indexOf('^');
   if (k.empty() || k[0].text != ans1.mid(first + 1, 1) ||
-      k[0].x != 28 + Times(Display(ans1.left(first))) || k[0].y != 98)
+      k[0].x != 28 + End(Display(ans1.left(first))) || k[0].y != 98)
     return "key: first exponent";
   const qsizetype second = ans1.indexOf('^', first + 1);
   if ((second > 0) != (k.size() == 2)) return "key: exponent count";
   if (second > 0) {
     const QString between = Display(ans1.mid(first + 2, second - first - 2));
     if (Module1::Asp[2][i] != between || k[1].text != ans1.mid(second + 1, 1) ||
-        k[1].x != 28 + Times(Module1::Asp[1][i]) + Times(between) + Times(k[0].text, 10))
+        k[1].x != 28 + End(Module1::Asp[1][i] + "  " + between))
       return "key: second exponent";
   }
   return {};
@@ -249,7 +258,7 @@ QString FactorDrawingFault(int i) {
   render::PrintSum(printed, i, 0, y, 580);
   const auto r = twos(printed);
   if (raised != (r.size() == 1)) return "printout: raised calls";
-  if (raised && r[0].x != 126 + Times(Module1::sdist1[i])) return "printout: the 2";
+  if (raised && r[0].x != 126 + End(Module1::sdist1[i])) return "printout: the 2";
 
   platform::RecordingGraphics key;
   render::DrawAnswer(key, i, 0, 100, true);
@@ -258,7 +267,7 @@ QString FactorDrawingFault(int i) {
   const qsizetype caret = ans1.indexOf('^');
   if ((caret > 0) != (k.size() == 1)) return "key: raised calls";
   if (caret > 0 &&
-      (!key.Find(ans1.left(caret)) || k[0].x != 28 + Times(ans1.left(caret)) || k[0].y != 98))
+      (!key.Find(ans1.left(caret)) || k[0].x != 28 + End(ans1.left(caret)) || k[0].y != 98))
     return "key: the 2 is not after the bracket";
   if (caret < 0 && !key.Find(ans1)) return "key: answer";
   return {};

@@ -2,6 +2,8 @@
 // which generator each type runs, the redraw on a repeat and its bound, and where the preview and
 // the answer key draw the raised parts.
 
+#include <cmath>
+
 #include "generators/Duplicate.h"
 #include "generators/expressions/ExpressionLayout.h"
 #include "generators/expressions/Expressions.h"
@@ -324,9 +326,13 @@ TEST_F(ExpressionDriver, PreviewAndAnswerKeyDrawRaisedPartsAtTheirAnchors) {
   for (const auto& call : key.calls)
     if (call.op == "DrawString" && call.text == "2") powers.push_back(&call);
   ASSERT_EQ(powers.size(), 2u);
-  // The answer "-90a^2b^2" keeps its length with each exponent as two blanks.
-  EXPECT_EQ(powers[0]->x, ax + width(plain, Module1::Ans1[n].left(4)));
-  EXPECT_EQ(powers[1]->x, ax + width(plain, Module1::Ans1[n].left(7)));
+  // The answer "-90a^2b^2" keeps its length with each exponent as two blanks; each exponent
+  // stands where the text in front of it ends.
+  const auto end = [&plain](const QString& t) {
+    return platform::ToInt(std::ceil(plain.StringWidth(t)));
+  };
+  EXPECT_EQ(powers[0]->x, ax + end(Module1::Ans1[n].left(4)));
+  EXPECT_EQ(powers[1]->x, ax + end(Module1::Ans1[n].left(7)));
   EXPECT_EQ(powers[0]->y, 98);
 }
 

@@ -1,0 +1,211 @@
+// On paper a raised index or a stacked fraction must not touch the text beside it. Worksheets
+// of generated sums of every type of the topics that raise indices or stack fractions are
+// printed, question pages and answer key: every such piece must start at or after the end of
+// each letter drawn before it on its line, and a text that follows it (a bracket, the rest of a
+// number) must start at or after the piece's end, the ends measured as the printout measures
+// them.
+
+#include <QStringList>
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "generators/SumOptions.h"
+#include "generators/Topics.h"
+#include "platform/Random.h"
+#include "test_print_fixture.h"
+
+namespace print_test {
+namespace {
+
+struct Sheet {
+  std::string name;
+  int topic;
+  int level;
+  int menu4 = 1;          // the fractions' level menu
+  int menu5 = 0;          // Average (0) or Easy (1)
+  bool questions = true;  // whether the question pages are checked as well as the key
+};
+void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.name; }
+
+// Every type of the topics whose questions or answers raise an index or stack a fraction (the
+// integer and easy expression types without powers have nothing to check).
+std::vector<Sheet> Sheets() {
+  std::vector<Sheet> s;
+  const struct {
+    int topic;
+    std::vector<int> levels;
+    int menu5;
+    const char* name;
+  } topics[] = {{1, {3}, 0, "Integers"},
+                {2, {1, 2, 3}, 0, "Expressions"},
+                {2, {2, 3}, 1, "ExpressionsEasy"},
+                {3, {1, 2, 3, 4}, 0, "Expansion"},
+                {4, {1, 2, 3, 4}, 0, "Factors"},
+                {7, {1, 2, 3, 4}, 0, "Quadratics"},
+                {8, {1, 2, 3}, 0, "Indices"},
+                {10, {1, 2, 3}, 0, "AlgebraicFractions"},
+                {14, {1, 2, 3, 4}, 0, "StandardForm"},
+                {14, {1, 2, 3, 4}, 1, "StandardFormEasy"}};
+  for (const auto& t : topics)
+    for (int level : t.levels)
+      s.push_back(
+          {std::string(t.name) + "_Type" + std::to_string(level), t.topic, level, 1, t.menu5});
+  const char* rows[] = {"Advanced", "Average", "Easy", "Basic"};
+  for (int row = 0; row <= 3; ++row)
+    for (int level = 1; level <= 3; ++level)
+      s.push_back({std::string("Fractions_") + rows[row] + "_Type" + std::to_string(level), 11,
+                   level, row, 0});
+  // Word problems whose answers carry squares and cubes of their units: only the key, whose
+  // answers stand on one line (the questions wrap, and their digits are placed by the wrap).
+  for (int topic = 23; topic <= 29; ++topic)
+    for (int level = 1; level <= 3; ++level)
+      s.push_back({"WordProblems" + std::to_string(topic) + "_Type" + std::to_string(level), topic,
+                   level, 1, 0, false});
+  return s;
+}
+
+// A piece placed after the text of its line: a raised index in Times 10 (baseline 2 or 3
+// pixels above the line's), a numerator underlined in Times 9 (5 above) or a denominator in
+// Times 9 (4 below). The line's baselines it may belong to.
+std::vector<double> LinesOf(const Call& c) {
+  if (c.font != QStringLiteral("Times")) return {};
+  if (c.size == 10 && !c.underline) return {c.y + 2, c.y + 3};
+  if (c.size == 9) return {c.underline ? c.y + 5 : c.y - 4};
+  return {};
+}
+
+double Measure(const Call& c, const QString& text) {
+  platform::MeasureGraphics m;
+  m.TextFont = c.font;
+  m.TextSize = c.size;
+  m.Bold = c.bold;
+  m.Italic = c.italic;
+  return m.StringWidth(text);
+}
+
+struct Checked {
+  int pieces = 0;  // pieces that follow a letter on their line
+  QStringList faults;
+};
+
+// Where a text's last letter ends (trailing blanks do not count).
+double EndOfLetters(const Call& c) {
+  QString t = c.text;
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  return c.x + Measure(c, t);
+}
+
+// Checks the pieces of one page. cells: the left edges of the page's columns of sums; a piece
+// is compared with the texts that start in its own column.
+void CheckPage(const std::vector<Call>& calls, const std::vector<double>& cells, Checked& out) {
+  const auto cellOf = [&cells](double x) {
+    int k = 0;
+    while (k + 1 < int(cells.size()) && x >= cells[k + 1]) ++k;
+    return k;
+  };
+  for (const Call& p : calls) {
+    const std::vector<double> lines = LinesOf(p);
+    bool follows = false;
+    for (const Call& t : calls) {
+      if (&t == &p || cellOf(t.x) != cellOf(p.x)) continue;
+      if (std::find(lines.begin(), lines.end(), t.y) == lines.end()) continue;
+      if (!LinesOf(t).empty() && t.size < 12) continue;  // another piece, not the line's text
+      if (t.x > p.x) {
+        // A text after the piece that starts with a letter starts where the piece ends.
+        if (!t.text.isEmpty() && !t.text[0].isSpace() && t.x < EndOfLetters(p))
+          out.faults << QStringLiteral("\"%1\" at %2 starts inside \"%3\", which ends at %4")
+                            .arg(t.text.left(12))
+                            .arg(t.x)
+                            .arg(p.text.trimmed())
+                            .arg(EndOfLetters(p));
+        continue;
+      }
+      // Each letter of the text that starts before the piece must end where the piece starts
+      // or before it; blanks may lie under a piece (they keep its place).
+      for (int k = 1; k <= t.text.size(); ++k) {
+        const double start = t.x + Measure(t, t.text.left(k - 1));
+        if (start >= p.x) break;
+        if (t.text[k - 1].isSpace()) continue;
+        follows = true;
+        const double end = t.x + Measure(t, t.text.left(k));
+        if (end > p.x)
+          out.faults << QStringLiteral("\"%1\" at %2 starts inside \"%3\" (x %4), which ends at %5")
+                            .arg(p.text.trimmed())
+                            .arg(p.x)
+                            .arg(t.text.left(k))
+                            .arg(t.x)
+                            .arg(end);
+      }
+    }
+    if (follows) ++out.pieces;
+  }
+}
+
+class PrintedPiecesClear : public PrintTest, public ::testing::WithParamInterface<Sheet> {
+ protected:
+  // Up to `count` sums of the sheet's topic and type, as the Add command makes them.
+  static void MakeSheet(const Sheet& sheet, int count) {
+    generators::Options() = {};
+    generators::Options().PopupMenu1 = sheet.topic;
+    generators::Options().PopupMenu4 = sheet.menu4;
+    generators::Options().PopupMenu5 = sheet.menu5;
+    Module1::Level = sheet.level;
+    platform::SeedRandom(7100 + sheet.topic * 40 + sheet.menu4 * 10 + sheet.level +
+                         sheet.menu5 * 5);
+    for (int k = 0; k < count; ++k) {
+      const int n = Module1::N + 1;
+      Module1::A = Module1::B = Module1::C = 0;
+      Module1::N = n;
+      Module1::Topic[n] = sheet.topic;
+      Module1::QHeight2[n] = 0;
+      if (sheet.topic <= 18) Module1::QHeight1[n] = sheet.topic == 6 ? 34 : 22;
+      if (generators::MakeSum(sheet.topic) != generators::SumResult::Made) {
+        Module1::EmptySum(n);
+        Module1::N = n - 1;
+        break;
+      }
+    }
+  }
+};
+
+TEST_P(PrintedPiecesClear, NoIndexOrFractionTouchesTheTextBesideIt) {
+  const Sheet& sheet = GetParam();
+  MakeSheet(sheet, 120);
+  ASSERT_GT(Module1::N, 0) << "no sum made";
+
+  platform::RecordingGraphics rec(612, 792);
+  render::PrintPages(rec, Job(612, 792, true, true));
+  std::vector<std::vector<Call>> pages;
+  int firstKeyPage = -1;
+  for (const Call& c : rec.Strings()) {
+    if (c.page >= int(pages.size())) pages.resize(c.page + 1);
+    pages[c.page].push_back(c);
+    if (firstKeyPage < 0 && c.text.endsWith(QStringLiteral(" - Answers"))) firstKeyPage = c.page;
+  }
+  ASSERT_GT(firstKeyPage, 0) << "no answer key printed";
+
+  Checked questions, key;
+  for (int page = 0; page < int(pages.size()); ++page) {
+    if (page >= firstKeyPage)
+      CheckPage(pages[page], {0, 214, 380}, key);  // the key's three answers to a row
+    else if (sheet.questions)
+      CheckPage(pages[page], {0}, questions);  // one sum to a row beside its answer space
+  }
+  EXPECT_TRUE(questions.faults.isEmpty())
+      << questions.faults.size() << " on the question pages, e.g.\n"
+      << questions.faults.mid(0, 5).join('\n').toStdString();
+  EXPECT_TRUE(key.faults.isEmpty()) << key.faults.size() << " in the answer key, e.g.\n"
+                                    << key.faults.mid(0, 5).join('\n').toStdString();
+  // The check saw the pieces it is about: every sheet has some in its key or on its pages.
+  EXPECT_GT(questions.pieces + key.pieces, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, PrintedPiecesClear, ::testing::ValuesIn(Sheets()),
+                         [](const ::testing::TestParamInfo<Sheet>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace print_test
