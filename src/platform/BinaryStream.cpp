@@ -1,6 +1,8 @@
 #include "platform/BinaryStream.h"
 
 #include <QIODevice>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -77,7 +79,22 @@ double BinaryStream::ReadFloat32() {
   const quint32 bits = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
   float f = 0;
   std::memcpy(&f, &bits, sizeof f);
-  return f;
+  return WidenFloat32(f);
+}
+
+double WidenFloat32(float f) {
+  // A stored 1.2 is the float nearest 1.2; widened bit for bit it would be 1.20000004768372 and
+  // totals and labels would show that. The shortest decimal that reads back as this float is
+  // what was written, so the value read is that decimal as a double, which narrows to the same
+  // float when the worksheet is saved again.
+  if (!std::isfinite(f)) return f;
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, f);
+  double d = 0;
+  if (written.ec != std::errc() || std::from_chars(digits, written.ptr, d).ec != std::errc() ||
+      float(d) != f)
+    return f;
+  return d;
 }
 
 QString BinaryStream::ReadPString() {

@@ -47,4 +47,8 @@ class BinaryStream {
   bool failed_ = false;
 };
 
+// A stored single-precision value as the program reads it: the shortest decimal that narrows to
+// the same float (a stored 1.2 reads 1.2, not 1.20000004768372), so it saves back bit for bit.
+double WidenFloat32(float f);
+
 }  // namespace platform

@@ -25,6 +25,7 @@
 #include "model/DocumentBytes.h"
 #include "model/FileTypes.h"
 #include "model/ModelFixture.h"
+#include "platform/BinaryStream.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 #include "render/Preview.h"
@@ -528,7 +529,8 @@ TEST_F(DocumentWindowTest, MarksAtAndBeyondTheLimitsOpenOnlyToSaveBackAsTheyWere
     for (int i = 1; i <= int(marks.size()); ++i) {
       FillSum(i, i, 1 + (i - 1) % 31);
       QHeight2[i] = 0;
-      Marks[i] = marks[i - 1];
+      // As the program holds a stored mark: what it saves is the total of these values.
+      Marks[i] = platform::WidenFloat32(float(marks[i - 1]));
     }
     N = int(marks.size());
     MxMarks = max;
@@ -678,4 +680,37 @@ TEST_F(DocumentWindowTest, MarksReadTheSameAcrossSystems) {
     EXPECT_EQ(paint().total, expectedTo.total);
     EXPECT_EQ(paint().header, expectedTo.header);
   }
+}
+
+// Marks a stored number cannot hold exactly (1.2, 0.1) come back as typed: the total, the
+// maximum field and the header show what they showed before saving, not the stored float
+// widened ("Total 3.60000005364418 Marks").
+TEST_F(DocumentWindowTest, InexactMarksReopenAsTyped) {
+  Choose(1);
+  Click(w->RadioButton1);
+  for (const char* marks : {"1.2", "0.1", "2.3"}) {
+    w->MarksField->setText(marks);
+    platform::Push(w->AddButton);
+  }
+  ASSERT_EQ(N, 3);
+  w->MxMkField->setText("3.3");
+  auto shown = [&] {
+    platform::RecordingGraphics g;
+    w->Canvas1_Paint(g);
+    const auto* header = g.FindContaining("Maximum ");
+    return QStringList{w->MaxMarksText->text(), header ? header->text : QString(),
+                       w->MxMkField->text()};
+  };
+  const QStringList before = shown();
+  EXPECT_EQ(before, (QStringList{"Total 3.6 Marks", "Maximum 3.3 Marks", "3.3"}));
+  const QString path = SaveAs("inexact.oqy");
+  const QByteArray bytes = FileBytes(path);
+  StartNewWS();
+  Document2 = path;
+  OpenTheFile();
+  ASSERT_EQ(N, 3);
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(Marks[2], 0.1);
+  SaveFile(w->windowTitle(), false);
+  EXPECT_TRUE(FileBytes(path) == bytes) << "saved again as it was";
 }

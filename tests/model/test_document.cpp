@@ -132,12 +132,12 @@ TEST_F(DocumentTest, EveryStoredFieldSurvivesARoundTrip) {
       if (!c.stored)
         EXPECT_EQ(column[i], T{}) << "a loaded sum has no " << c.name;
       else if constexpr (std::is_same_v<T, double>)
-        EXPECT_EQ(column[i], double(float(original))) << c.name;
+        EXPECT_EQ(float(column[i]), float(original)) << c.name;
       else
         EXPECT_EQ(column[i], original) << c.name << " row " << c.row << " of sum " << i;
     });
   }
-  EXPECT_EQ(Marks[1], double(0.1f));
+  EXPECT_EQ(Marks[1], 0.1) << "a stored 0.1 reads as the 0.1 that was written";
   EXPECT_EQ(Topic[5], 0) << "the old fifth sum was cleared";
 }
 

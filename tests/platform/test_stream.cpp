@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <functional>
+#include <vector>
 
 #include "platform/BinaryStream.h"
 
@@ -93,7 +94,8 @@ TEST(BinaryStream, MixedValuesRoundTrip) {
   Reader r(bytes);
   for (const QString& t : texts) EXPECT_EQ(r.in.ReadPString(), t);
   for (int v : ints) EXPECT_EQ(r.in.ReadInt16(), v);
-  for (double v : floats) EXPECT_EQ(r.in.ReadFloat32(), double(float(v)));
+  // Each value reads back as written, not as its float widened (0.1 is not 0.100000001490116).
+  for (double v : floats) EXPECT_EQ(r.in.ReadFloat32(), v);
   EXPECT_FALSE(r.in.Failed());
   EXPECT_TRUE(r.in.AtEnd());
 }
@@ -149,4 +151,25 @@ TEST(BinaryStream, WritingToAClosedDeviceFails) {
   BinaryStream out(&buffer);
   out.WriteInt16(1);
   EXPECT_TRUE(out.Failed());
+}
+
+TEST(BinaryStream, EveryStoredFloatSavesBackBitForBit) {
+  // What is read is saved again when the worksheet is: the value read must narrow to the very
+  // float that was stored, over the whole range (subnormals, the largest, both signs).
+  std::vector<quint32> patterns = {0x00000000, 0x80000000, 0x00000001, 0x007FFFFF, 0x00800000,
+                                   0x7F7FFFFF, 0xFF7FFFFF, 0x3F800000, 0x3DCCCCCD, 0x4B000001};
+  quint32 x = 2463534242u;
+  for (int k = 0; k < 200000; ++k) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    if ((x & 0x7F800000u) != 0x7F800000u) patterns.push_back(x);  // NaN and infinities aside
+  }
+  for (quint32 bits : patterns) {
+    const QByteArray stored =
+        QByteArray::fromHex(QByteArray::number(bits, 16).rightJustified(8, '0'));
+    Reader r(stored);
+    const double read = r.in.ReadFloat32();
+    EXPECT_EQ(Written([&](BinaryStream& s) { s.WriteFloat32(read); }), stored) << std::hex << bits;
+  }
 }
