@@ -205,7 +205,7 @@ TEST_F(NumberSeparatorsTest, EveryRowShowsOnlyTheSystemDecimalSeparator) {
   ASSERT_EQ(point.size(), comma.size());
   for (std::size_t r = 0; r < comma.size(); ++r) {
     SCOPED_TRACE(comma[r].label.toStdString());
-    ASSERT_EQ(point[r].label, comma[r].label);
+    ASSERT_EQ(point[r].label.toStdString(), comma[r].label.toStdString());
     EXPECT_EQ(point[r].made, comma[r].made);
     ASSERT_EQ(point[r].texts.size(), comma[r].texts.size());
     for (qsizetype k = 0; k < comma[r].texts.size(); ++k)
