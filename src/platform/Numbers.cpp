@@ -246,9 +246,9 @@ void SetNumberSeparators(const QString& decimal, const QString& group) {
 void ResetNumberSeparators() { CurrentSeparators() = LocaleSeparators(); }
 
 QString Str(int v) { return QString::number(v); }
-QString Str(double v) { return PlainText(v, QStringLiteral(".")); }
+QString Str(double v) { return PlainText(v, DecimalSeparator()); }
 QString CStr(int v) { return Str(v); }
-QString CStr(double v) { return PlainText(v, DecimalSeparator()); }
+QString CStr(double v) { return Str(v); }
 
 QString Format(double v, const QString& pattern) {
   if (!std::isfinite(v)) return NonFinite(v);

@@ -6,12 +6,14 @@
 
 namespace platform {
 
-// Str: "." as the point, no grouping, no exponent, no trailing zeros, no point when whole; a
-// double is first rounded to 15 significant digits; negative zero gives "0".
+// Str: the system decimal separator (DecimalSeparator(), which Module1::DecPt copies when the
+// main window opens) as the point, so that every number a sum shows reads alike; no grouping, no
+// exponent, no trailing zeros, no point when whole; a double is first rounded to 15 significant
+// digits; negative zero gives "0".
 QString Str(int v);
 QString Str(double v);
 
-// As Str, but a double's point is the system decimal separator.
+// The same text as Str.
 QString CStr(int v);
 QString CStr(double v);
 

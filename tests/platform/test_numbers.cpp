@@ -189,14 +189,27 @@ TEST_F(Numbers, StrWritesTheShortDecimalWithAPoint) {
   EXPECT_EQ(Str(INT_MIN), QStringLiteral("-2147483648"));
 }
 
-TEST_F(Numbers, CStrUsesTheSystemSeparatorStrNever) {
+TEST_F(Numbers, StrAndCStrWriteTheSystemSeparator) {
   SetNumberSeparators(QStringLiteral(","), QStringLiteral("."));
-  EXPECT_EQ(CStr(2.5), QStringLiteral("2,5"));
-  EXPECT_EQ(CStr(0.1 + 0.2), QStringLiteral("0,3"));
-  EXPECT_EQ(CStr(1.0), QStringLiteral("1"));
-  EXPECT_EQ(CStr(1234.5), QStringLiteral("1234,5"));  // no grouping
+  struct Case {
+    double value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {2.5, "2,5"},
+      {0.1 + 0.2, "0,3"},
+      {0.98, "0,98"},
+      {-2.5, "-2,5"},
+      {1.0, "1"},
+      {1234.5, "1234,5"},  // no grouping, though "." groups on this system
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(c.value), QString::fromLatin1(c.want)) << c.want;
+    EXPECT_EQ(CStr(c.value), QString::fromLatin1(c.want)) << c.want;
+  }
   EXPECT_EQ(CStr(-7), QStringLiteral("-7"));
-  EXPECT_EQ(Str(2.5), QStringLiteral("2.5"));
+  // What Str writes, CDbl reads back as the same value.
+  EXPECT_EQ(CDbl(Str(1234.5)), 1234.5);
 }
 
 TEST_F(Numbers, CDblReadsTheNumberAtTheStartAndNeverFails) {

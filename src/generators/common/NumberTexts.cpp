@@ -17,6 +17,20 @@ QString FormatTrimmed(double x, const QString& pattern) {
   return TrimTrailingDecPt(platform::Format(x, pattern));
 }
 
+QString PiStatedWithDecPt(const QString& question) {
+  static const QString statement = QStringLiteral("π = ");
+  if (Module1::DecPt.isEmpty() || Module1::DecPt == QStringLiteral(".")) return question;
+  QString out = question;
+  for (qsizetype at = out.indexOf(statement); at >= 0; at = out.indexOf(statement, at + 1)) {
+    qsizetype k = at + statement.size();
+    const qsizetype digits = k;
+    while (k < out.size() && out[k].isDigit()) ++k;
+    if (k > digits && k + 1 < out.size() && out[k] == QLatin1Char('.') && out[k + 1].isDigit())
+      out.replace(k, 1, Module1::DecPt);
+  }
+  return out;
+}
+
 double RoundViaFormat(double x, const QString& pattern) {
   return platform::CDbl(platform::Format(x, pattern));
 }

@@ -12,6 +12,12 @@ QString FormatTrimmed(double x, const QString& pattern);
 QString TrimTrailingDecPt(const QString& formatted);
 inline QString FormatTrim(double x, const QString& pattern) { return FormatTrimmed(x, pattern); }
 
+// The question with the value it states for π ("[Take π = 3.14].", "π = 3.142") written with
+// Module1::DecPt, like every other number of the sum. The phrasing tables keep the point as given;
+// "22/7" has no separator and stays as it is. Only the number right after "π = " is touched, so
+// the value texts filled into a question are never read as one.
+QString PiStatedWithDecPt(const QString& question);
+
 // CDbl(Format(x, pattern)): the value as the text shows it, used from then on in later steps so
 // that a question computes with what it prints (grouping separators are read back too).
 double RoundViaFormat(double x, const QString& pattern = QStringLiteral("###.##"));

@@ -31,7 +31,7 @@ void WriteRow(const Phrasing* rows, std::size_t count, int row,
   // Rows are drawn within the table's own bounds; a row outside it would be a fault of the table.
   if (row < 1 || std::size_t(row) > count) return;
   const Phrasing& p = rows[row - 1];
-  Module1::Q[Module1::N] = Fill(p.question, values);
+  Module1::Q[Module1::N] = PiStatedWithDecPt(Fill(p.question, values));
   Module1::Ans1[Module1::N] = Fill(p.answer, values);
 }
 

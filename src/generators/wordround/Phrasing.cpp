@@ -23,7 +23,7 @@ void WriteProblem(platform::Random& random, std::span<const Phrasing> phrasings,
                   const Texts& texts) {
   const Phrasing& p = phrasings[random.InRange(1, int(phrasings.size())) - 1];
   const int n = Module1::N;
-  Module1::Q[n] = Fill(p.question, texts);
+  Module1::Q[n] = PiStatedWithDecPt(Fill(p.question, texts));
   Module1::Ans1[n] = Fill(p.answer, texts);
 }
 
@@ -31,7 +31,7 @@ void WriteProblem(platform::Random& random, std::span<const char* const> questio
                   const char* answer, const Texts& texts) {
   const char* question = questions[random.InRange(1, int(questions.size())) - 1];
   const int n = Module1::N;
-  Module1::Q[n] = Fill(question, texts);
+  Module1::Q[n] = PiStatedWithDecPt(Fill(question, texts));
   Module1::Ans1[n] = Fill(answer, texts);
 }
 

@@ -22,7 +22,7 @@ QString Fill(const char* text, SolidValues values) {
 }  // namespace
 
 void WriteSum(const Phrasing& phrasing, SolidValues values) {
-  Module1::Q[Module1::N] = Fill(phrasing.question, values);
+  Module1::Q[Module1::N] = PiStatedWithDecPt(Fill(phrasing.question, values));
   Module1::Ans1[Module1::N] = Fill(phrasing.answer, values);
 }
 

@@ -48,6 +48,35 @@ TEST_F(SharedNumberTexts, FormatTrimmedDropsOnlyATrailingSeparator) {
   }
 }
 
+TEST_F(SharedNumberTexts, PiStatedWithTheSeparatorInForceAndNothingElseTouched) {
+  struct Row {
+    const char* name;
+    const char* point;
+    const char* group;
+    const char* question;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"two decimals", ",", " ", "Find its area. [Take π = 3.14].",
+       "Find its area. [Take π = 3,14]."},
+      {"three decimals", ",", " ", "Find its radius. [Take π = 3.142].",
+       "Find its radius. [Take π = 3,142]."},
+      {"a fraction stays", ",", " ", "Find its area. [Take π = 22/7].",
+       "Find its area. [Take π = 22/7]."},
+      // The value texts filled in already follow the system; a point there groups thousands.
+      {"filled values untouched", ",", ".", "A cylinder holds 1.256 cm^3. [Take π = 3.14].",
+       "A cylinder holds 1.256 cm^3. [Take π = 3,14]."},
+      {"no statement", ",", " ", "A ladder 4,3 m long.", "A ladder 4,3 m long."},
+      {"point system unchanged", ".", ",", "Find its area. [Take π = 3.14].",
+       "Find its area. [Take π = 3.14]."},
+  };
+  for (const Row& r : rows) {
+    UseSeparators(r.point, r.group);
+    EXPECT_EQ(PiStatedWithDecPt(QString::fromUtf8(r.question)), QString::fromUtf8(r.shown))
+        << r.name;
+  }
+}
+
 TEST_F(SharedNumberTexts, RoundViaFormatReadsTheShownValueBack) {
   UseSeparators(".", ",");
   EXPECT_DOUBLE_EQ(RoundViaFormat(1256.0004, "#,###.##"), 1256.0);  // "1,256" reads 1256

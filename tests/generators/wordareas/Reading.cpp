@@ -27,11 +27,19 @@ Exact FromPlain(const QString& plain) {
 
 const QStringList kUnits = {"cm^2", "mm^2", "m^2", "cm", "mm", "m"};
 
-const QStringList kPiStatements = {
-    QStringLiteral(" [Take π = 3.14]."),
-    QStringLiteral(" [Take π = 3.142]."),
-    QStringLiteral(" [Take π = 22/7]."),
+// The statements of pi a question may end with, its decimals written with the decimal separator
+// of the system, as every other number of the question is; the value each states.
+struct PiStatement {
+  QString text;
+  Exact value;
 };
+
+std::vector<PiStatement> PiStatements(const Separators& seps) {
+  return {
+      {QStringLiteral(" [Take π = 3") + seps.decimal + QStringLiteral("14]."), Exact(314, 100)},
+      {QStringLiteral(" [Take π = 3") + seps.decimal + QStringLiteral("142]."), Exact(3142, 1000)},
+      {QStringLiteral(" [Take π = 22/7]."), Exact(22, 7)}};
+}
 
 }  // namespace
 
@@ -82,11 +90,10 @@ QString SegmentName(const QString& letters) {
 }
 
 Problem::Problem(const QString& question, const Separators& seps) : body(question), seps_(seps) {
-  for (const QString& statement : kPiStatements) {
-    if (!question.endsWith(statement)) continue;
-    body = question.left(question.size() - statement.size());
-    const QString value = statement.mid(11, statement.size() - 13);
-    pi_ = value == QStringLiteral("22/7") ? Exact(22, 7) : FromPlain(value);
+  for (const PiStatement& statement : PiStatements(seps)) {
+    if (!question.endsWith(statement.text)) continue;
+    body = question.left(question.size() - statement.text.size());
+    pi_ = statement.value;
   }
   for (const Written& w : NumbersIn(body, seps)) {
     qsizetype k = w.end;
@@ -223,10 +230,12 @@ QString ConventionFaults(const QString& question, const QString& answer, const S
   const qsizetype pis = question.count(QChar(0x03C0));
   if (pis > 1) return QStringLiteral("pi stated twice");
   if (pis == 1) {
-    const auto statement = std::find_if(kPiStatements.begin(), kPiStatements.end(),
-                                        [&](const QString& s) { return question.endsWith(s); });
-    if (statement == kPiStatements.end()) return QStringLiteral("pi not stated at the end");
-    body = question.left(question.size() - statement->size());
+    const auto statements = PiStatements(seps);
+    const auto statement =
+        std::find_if(statements.begin(), statements.end(),
+                     [&](const PiStatement& s) { return question.endsWith(s.text); });
+    if (statement == statements.end()) return QStringLiteral("pi not stated at the end");
+    body = question.left(question.size() - statement->text.size());
   }
   if (answer.contains(QChar(0x03C0))) return QStringLiteral("pi in the answer");
   if (QString f = NumberFaults(body, seps); !f.isEmpty()) return QStringLiteral("question: ") + f;

@@ -279,6 +279,16 @@ const Example kExamples[] = {
      "$99 followed by 10 instalments of $100,10 each. Find (i) the hire purchase price, (ii) the "
      "extra cost when paying by hire purchase.",
      "(i) $1.100, (ii) $100", ","},
+    // Rates, per cents and millions written by Str take the system separator as well.
+    {"CommaDecimals_Commission2", L921Commission2, Draws({{20, 1500, 1250}, {1, 5, 1}, {1, 5, 5}}),
+     "A housing agent is paid a commission of 0,5% for selling house. If he receives a commission "
+     "of $6.250, find the selling price of the house.",
+     "$1,25 million", ","},
+    {"CommaDecimals_SimpleInterest2", L921SimpleInterest2,
+     Draws({{1, 2, 2}, {1, 20, 1}, {6, 40, 21}, {3, 25, 8}, {1, 12, 11}}),
+     "A man borrows $1.000 and agrees to repay $1.070 at he end of 8 months. Find the rate of "
+     "simple interest.",
+     "10,5% p.a.", ","},
 };
 
 INSTANTIATE_TEST_SUITE_P(Members, WorkedExample, ::testing::ValuesIn(kExamples),

@@ -912,27 +912,22 @@ QString NumberFault(const QString& text) {
   static const QRegularExpression noise("e\\+|e-\\d|\\bnan\\b|\\binf\\b",
                                         QRegularExpression::CaseInsensitiveOption);
   if (text.contains(noise)) return "float noise: " + text;
-  const Parsed p = Parse(text);
   const QString point = platform::DecimalSeparator();
+  // Every decimal is written with the system separator; Parse reads no other, so a point between
+  // digits on a system that neither writes nor groups with it is a decimal out of form.
+  static const QRegularExpression pointBetweenDigits("\\d\\.\\d");
+  if (point != "." && platform::GroupSeparator() != "." && text.contains(pointBetweenDigits))
+    return "a decimal point that is not the system's: " + text;
+  const Parsed p = Parse(text);
   for (int k = 0; k < int(p.raw.size()); ++k) {
     const QString raw = p.raw[k];
-    // The decimal part is what follows the last separator, unless that separator groups digits.
-    QString decimals, separator;
-    const QString group = platform::GroupSeparator();
-    for (const QString& sep : {point, QString(".")}) {
-      const qsizetype i = raw.lastIndexOf(sep);
-      if (i < 0) continue;
-      const QString tail = raw.mid(i + sep.size());
-      if (sep == group && tail.size() == 3) continue;
-      decimals = tail;
-      separator = sep;
-      break;
-    }
-    if (decimals.isEmpty()) continue;
+    const qsizetype i = raw.lastIndexOf(point);
+    if (i < 0) continue;
+    const QString decimals = raw.mid(i + point.size());
     if (p.money[k]) {
-      if (decimals.size() != 2 || separator != point)
+      if (decimals.size() != 2)
         return "a money amount not in two decimals after the system separator: " + text;
-    } else if (decimals.size() > 2 || decimals.endsWith('0') || separator != ".") {
+    } else if (decimals.size() > 2 || decimals.endsWith('0')) {
       return "a decimal out of form: " + raw + " in " + text;
     }
   }

@@ -20,8 +20,7 @@ int PhrasingCount(const QString& member);
 
 // What is wrong with the numbers of a text: float noise, a money amount ("$" then digits) with
 // other than none or two decimals, any other decimal with more than two decimals or a trailing
-// zero, or a decimal separator other than the one its writer uses (the system's for money, "."
-// for the rest); "" when there is nothing.
+// zero, or a decimal separator other than the system's; "" when there is nothing.
 QString NumberFault(const QString& text);
 
 }  // namespace wordrates_test

@@ -35,8 +35,8 @@ Parsed Parse(const QString& text, bool countWord) {
       i += 2;
       continue;
     }
-    const bool leadingPoint = (separatorAt(i, point) || text[i] == '.') && !digitAt(i - 1) &&
-                              digitAt(i + (text[i] == '.' ? 1 : int(point.size())));
+    const bool leadingPoint =
+        separatorAt(i, point) && !digitAt(i - 1) && digitAt(i + int(point.size()));
     if (!text[i].isDigit() && !leadingPoint) {
       p.skeleton += text[i++];
       continue;
@@ -51,7 +51,7 @@ Parsed Parse(const QString& text, bool countWord) {
       for (int k = 0; k < 3; ++k) whole = whole * 10 + text[i++].digitValue();
     }
     Rat value(whole);
-    const int sepSize = separatorAt(i, point) ? int(point.size()) : (text.mid(i, 1) == "." ? 1 : 0);
+    const int sepSize = separatorAt(i, point) ? int(point.size()) : 0;
     if (sepSize > 0 && digitAt(i + sepSize)) {
       i += sepSize;
       long long decimals = 0, scale = 1;

@@ -13,10 +13,9 @@ namespace wordrates_test {
 using Rat = exact::Rational;
 
 // A text read back. Numbers are digits, with the system group separator between groups of three
-// and a decimal part after the system decimal separator or "." (Str always writes "."), also
-// without a digit in front (".15"). A digit after "^" belongs to a unit (m^2). With countWord, a
-// count word ("Two" ... "Twelve") opening the text is read as a number and stands as "W" in the
-// skeleton.
+// and a decimal part after the system decimal separator, also without a digit in front (".15"). A
+// digit after "^" belongs to a unit (m^2). With countWord, a count word ("Two" ... "Twelve")
+// opening the text is read as a number and stands as "W" in the skeleton.
 struct Parsed {
   QString skeleton;
   std::vector<Rat> n;       // the values, in reading order

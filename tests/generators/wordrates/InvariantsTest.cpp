@@ -1,8 +1,7 @@
 // Over many seeds, for every member: the independent evaluator finds the question one of the
 // member's phrasings and the answer the one its numbers give; the numbers carry no float noise,
-// money has none or two decimals; with "," as the decimal separator the money uses it while the
-// other decimals keep "."; and the teacher's currency symbol, whatever it is, stands where "$"
-// would.
+// money has none or two decimals; with "," as the decimal separator every decimal, money or not,
+// uses it; and the teacher's currency symbol, whatever it is, stands where "$" would.
 
 #include <QRegularExpression>
 #include <set>
@@ -46,7 +45,7 @@ class WordRatesInvariants : public WordRatesTest {
 
 TEST_F(WordRatesInvariants, EveryAnswerSolvesItsQuestion) { CheckMembers(1500, 1); }
 
-TEST_F(WordRatesInvariants, WithACommaTheMoneyUsesItAndTheAnswersStillSolve) {
+TEST_F(WordRatesInvariants, WithACommaEveryDecimalUsesItAndTheAnswersStillSolve) {
   UseSeparators(",", QString(QChar(0x00A0)));  // a no-break space groups the thousands
   CheckMembers(300, 2);
 }

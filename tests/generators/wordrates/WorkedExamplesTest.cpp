@@ -634,7 +634,7 @@ TEST_P(WorkedExamples, MakeTheirQuestionAndAnswerFromTheirDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Members, WorkedExamples, ::testing::ValuesIn(AllExamples()), RowName);
 
-TEST_F(WordRatesTest, WithACommaFormattedAmountsTakeItAndStrDecimalsKeepThePoint) {
+TEST_F(WordRatesTest, WithACommaFormattedAmountsAndStrDecimalsTakeIt) {
   UseSeparators(",", ".");
   platform::ScriptedRandom source(Draws({{6, 20, 7},
                                          {4, 12, 5},
@@ -652,7 +652,7 @@ TEST_F(WordRatesTest, WithACommaFormattedAmountsTakeItAndStrDecimalsKeepThePoint
   platform::ScopedRandomSource guard(&source);
   Module1::N = 1;
   L920RateJourneyTime();
-  EXPECT_EQ(Module1::Ans1[1], "2.5 h");
+  EXPECT_EQ(Module1::Ans1[1], "2,5 h");
   L920RatioTeaMix();
   EXPECT_EQ(Module1::Ans1[1], "$40,50");
   L920RatePay2();

@@ -90,25 +90,16 @@ Kind FindKeyword(const QString& text, const Keyword (&keywords)[K], bool last) {
   return found;
 }
 
-// A number as the question writes it. Under the decimal comma a point followed by groups of
-// exactly three digits is a grouping; a point with one or two decimals is a plain decimal (the
-// lengths are written that way on every system).
+// A number as the question writes it, with the system's separators as every number of the
+// question: groups of three digits after the group separator, decimals after the decimal one.
 Fraction ReadNumber(const QString& token) {
-  const QString decimal = platform::DecimalSeparator();
-  QString plain = token;
-  if (decimal == ",") {
-    static const QRegularExpression grouped(R"(^\d{1,3}(\.\d{3})+(,\d+)?$)");
-    if (token.contains(',') || grouped.match(token).hasMatch()) {
-      plain.remove('.');
-      plain.replace(',', '.');
-    }
-  } else {
-    plain.remove(',');
-  }
-  static const QRegularExpression number(R"(^(\d+)(?:\.(\d+))?$)");
-  const auto m = number.match(plain);
+  const QString decimal = platform::DecimalSeparator(), group = platform::GroupSeparator();
+  const QRegularExpression number("^(\\d{1,3}(?:" + QRegularExpression::escape(group) +
+                                  "\\d{3})+|\\d+)(?:" + QRegularExpression::escape(decimal) +
+                                  "(\\d+))?$");
+  const auto m = number.match(token);
   if (!m.hasMatch()) throw std::runtime_error(("not a number: " + token).toStdString());
-  const QString digits = m.captured(1) + m.captured(2);
+  const QString digits = QString(m.captured(1)).remove(group) + m.captured(2);
   Int scaled = 0;
   for (QChar c : digits) scaled = scaled * 10 + (c.unicode() - '0');
   return Fraction::Decimal(scaled, int(m.captured(2).size()));
@@ -216,7 +207,9 @@ Problem Read(const QString& question) {
     Fail("no solid", question);
   }
   if (question.endsWith(QString::fromUtf8(" [Take π = 22/7]."))) p.pi = Fraction(22, 7);
-  if (question.endsWith(QString::fromUtf8(" [Take π = 3.14]."))) p.pi = Fraction(314, 100);
+  // Its decimals take the decimal separator, as every number of the question does.
+  if (question.endsWith(" [Take π = 3" + platform::DecimalSeparator() + "14]."))
+    p.pi = Fraction(314, 100);
   if (question.contains(QString::fromUtf8("π")) && !p.pi) Fail("a π statement misplaced", question);
   ReadGiven(p);
   ReadAsked(p);
@@ -389,7 +382,7 @@ QString ExpectedAnswer(const QString& question, const Rules& rules) {
     switch (k) {
       case Kind::Area:
       case Kind::Curved:
-        parts << (rules.plainAreas ? DecimalText(it->second, ".", "", true)
+        parts << (rules.plainAreas ? DecimalText(it->second, decimal, "", true)
                                    : DecimalText(it->second, decimal, group, false)) +
                      " cm^2";
         break;
@@ -398,7 +391,7 @@ QString ExpectedAnswer(const QString& question, const Rules& rules) {
         break;
       default:
         parts << (rules.patternLengths ? DecimalText(it->second, decimal, "", false)
-                                       : DecimalText(it->second, ".", "", true)) +
+                                       : DecimalText(it->second, decimal, "", true)) +
                      " cm";
         break;
     }

@@ -12,10 +12,11 @@ struct Rules {
   // A pyramid's face height that the pupil works out enters the area unrounded (otherwise to two
   // decimals, as every other length worked out on the way).
   bool exactFaceHeight = false;
-  // Worked lengths are written by the number pattern (system separator, no digit before the point
-  // below 1) rather than as plain decimals.
+  // Worked lengths are written by the number pattern (no digit before the separator below 1)
+  // rather than as plain decimals (a digit before it).
   bool patternLengths = false;
-  // Areas are written as plain decimals (the point on every system) rather than by the pattern.
+  // Areas are written as plain decimals (a digit before the separator, no grouping) rather than by
+  // the pattern.
   bool plainAreas = false;
 };
 

@@ -745,27 +745,27 @@ const std::vector<Example>& Examples() {
        "area. [Take π = 3.14].",
        "20 cm; 942 cm^2"},
       // The decimal comma: grouping by the point, decimals after the comma, and read back as
-      // such; lengths written as plain decimals keep the point.
+      // such; lengths written as plain decimals and the value of π take the comma too.
       {"CommaSphereBoth3Largest",
        L929AVSphere3,
        {{10, 100, 100}, {1, 4, 1}},
        "The surface area of a sphere is 1.256 cm^2. Find (i) the radius, and (ii) the volume of "
        "the "
-       "sphere. [Take π = 3.14].",
+       "sphere. [Take π = 3,14].",
        "10 cm; 4.186,67 cm^3",
        true},
       {"CommaSphereBoth4",
        L929AVSphere4,
        {{10, 100, 10}, {1, 4, 2}},
        "A solid hemisphere has a surface area of 9 cm^2. Find (i) its radius, (ii) its volume. "
-       "[Take π = 3.14].",
-       "0.98 cm; 1,97 cm^3",
+       "[Take π = 3,14].",
+       "0,98 cm; 1,97 cm^3",
        true},
       {"CommaPyramidArea1Largest",
        L927AreaPyramid1,
        {{1, 10, 10}, {2, 20, 20}, {1, 4, 4}},
        "Find the total surface area of a pyramid with a square base of side 20 cm and each of its "
-       "sides is a triangle with a slant height of 22.36 cm.",
+       "sides is a triangle with a slant height of 22,36 cm.",
        "1.294,4 cm^2",
        true},
       {"CommaPyramidVolume1BelowOne",
@@ -778,7 +778,7 @@ const std::vector<Example>& Examples() {
        L928VolCone4,
        {{1, 10, 10}, {2, 21, 14}, {1, 3, 2}},
        "A solid cone of volume 1.465 cm^3, has a radius of 10 cm. Find its height. [Take π = "
-       "3.14].",
+       "3,14].",
        "14 cm",
        true},
       {"CommaConeVolume4Decimals",
@@ -797,20 +797,20 @@ const std::vector<Example>& Examples() {
        L928AVCone6,
        {{1, 10, 10}, {2, 21, 14}, {1, 3, 3}},
        "A solid cone has a base diameter of 20 cm. Given that its volume is 1.465 cm^3, find (i) "
-       "its height, (ii) its surface area. [Take π = 3.14].",
+       "its height, (ii) its surface area. [Take π = 3,14].",
        "14 cm; 854,08 cm^2",
        true},
       {"CommaSphereVolume2Largest",
        L929VolSphere2,
        {{10, 100, 100}, {1, 4, 1}},
-       "The volume of a sphere is 4.187 cm^3. Find the radius of the sphere. [Take π = 3.14].",
+       "The volume of a sphere is 4.187 cm^3. Find the radius of the sphere. [Take π = 3,14].",
        "10 cm",
        true},
       {"CommaSphereArea4",
        L929AreaSphere4,
        {{10, 100, 100}, {1, 4, 1}},
        "The surface area of a sphere is 1.256 cm^2. Find the radius of the sphere. [Take π = "
-       "3.14].",
+       "3,14].",
        "10 cm",
        true},
   };

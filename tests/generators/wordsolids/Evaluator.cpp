@@ -378,14 +378,17 @@ Solution SolveTrapeziumPrism(const std::vector<Quantity>& qs, const QString& que
   return s;
 }
 
-Exact StatedPi(const QString& question) {
+// The value of π the question ends with; its decimals take the decimal separator, as every number
+// of the question does.
+Exact StatedPi(const QString& question, const Separators& sep) {
   if (question.endsWith("[Take π = 22/7].")) return Exact(22, 7);
-  if (question.endsWith("[Take π = 3.14].")) return Exact(314, 100);
+  if (question.endsWith("[Take π = 3" + sep.decimal + "14].")) return Exact(314, 100);
   Fail("the question does not end with its value of π");
 }
 
-Solution SolveCylinder(const std::vector<Quantity>& qs, const QString& question) {
-  const Exact pi = StatedPi(question);
+Solution SolveCylinder(const std::vector<Quantity>& qs, const QString& question,
+                       const Separators& sep) {
+  const Exact pi = StatedPi(question, sep);
   std::optional<Exact> r, h, area, volume;
   for (const Quantity& q : qs) {
     if (q.IsArea()) area = q.value;
@@ -418,8 +421,9 @@ Solution SolveCylinder(const std::vector<Quantity>& qs, const QString& question)
   return s;
 }
 
-Solution SolvePipe(const std::vector<Quantity>& qs, const QString& question) {
-  const Exact pi = StatedPi(question);
+Solution SolvePipe(const std::vector<Quantity>& qs, const QString& question,
+                   const Separators& sep) {
+  const Exact pi = StatedPi(question, sep);
   std::optional<Exact> outer, inner, wall, length;
   for (const Quantity& q : qs) {
     if (q.unit == "mm")
@@ -474,10 +478,10 @@ std::string CheckAnswer(Solid solid, const QString& question, const QString& ans
         s = SolveTrapeziumPrism(qs, question);
         break;
       case Solid::Cylinder:
-        s = SolveCylinder(qs, question);
+        s = SolveCylinder(qs, question, sep);
         break;
       case Solid::Pipe:
-        s = SolvePipe(qs, question);
+        s = SolvePipe(qs, question, sep);
         break;
     }
     const std::vector<AskedItem> asked = AskedItems(stated);

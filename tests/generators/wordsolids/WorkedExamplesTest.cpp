@@ -319,11 +319,11 @@ const Example kExamples[] = {
      "4 cm", ",", "."},
     {"CommaGroupedDecimalArea", L926AreaCylin3, Draws({{1, 12, 12}, {1, 20, 20}, {1, 4, 1}}),
      "Find the total surface area of a solid cylinder with a diameter of 24 cm and a height of 20 "
-     "cm. [Take π = 3.14].",
+     "cm. [Take π = 3,14].",
      "2.411,52 cm^2", ",", "."},
     {"CommaPipe", L926VolCylin5, Draws({{1, 6, 6}, {1, 20, 20}, {1, 3, 3}, {1, 3, 2}}),
      "A metal pipe which is 200 cm long has an external diameter of 12 cm and an internal "
-     "diameter of 11,4 cm. Find the volume of metal in the pipe. [Take π = 3.14].",
+     "diameter of 11,4 cm. Find the volume of metal in the pipe. [Take π = 3,14].",
      "2.204,28 cm^3", ",", "."},
 };
 

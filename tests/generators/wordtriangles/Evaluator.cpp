@@ -186,8 +186,23 @@ bool Matches(const Shown& shown, const Value& v, Rule rule) {
   return false;
 }
 
-// Reads numbers out of a question. In a pattern "#" stands for one number: digits with at most
-// one decimal mark ("." as Str writes it, or the system separator where a member formats a side).
+// A number of a question: digits with at most one decimal separator, the system's, as every
+// number of a sum is written.
+QString NumberPattern() {
+  return "(\\d+(?:" + QRegularExpression::escape(Module1::DecPt) + "\\d+)?)(?![\\d])";
+}
+
+// The value of a number the pattern above matched.
+Dec ReadDec(const QString& text) {
+  const qsizetype point = Module1::DecPt.isEmpty() ? -1 : text.indexOf(Module1::DecPt);
+  Dec d;
+  d.scale = point < 0 ? 0 : int(text.size() - point - Module1::DecPt.size());
+  d.num = Int(
+      (point < 0 ? text : text.left(point) + text.mid(point + Module1::DecPt.size())).toLongLong());
+  return d;
+}
+
+// Reads numbers out of a question. In a pattern "#" stands for one number.
 class Reader {
  public:
   explicit Reader(const QString& q) : q_(q) {}
@@ -199,7 +214,7 @@ class Reader {
       const auto m = it.next();
       if (i < nth) continue;
       for (int g = 1; g <= m.lastCapturedIndex(); ++g)
-        if (m.capturedStart(g) >= 0) return Parse(m.captured(g));
+        if (m.capturedStart(g) >= 0) return ReadDec(m.captured(g));
     }
     if (error.empty()) error = std::string("no match for /") + pattern + "/";
     return {};
@@ -211,25 +226,18 @@ class Reader {
   std::string error;
 
  private:
-  // Each pattern is compiled once: the invariants read many thousands of questions.
+  // Each pattern is compiled once for each decimal separator: the invariants read many thousands
+  // of questions.
   static const QRegularExpression& Compiled(const char* pattern) {
-    static std::map<std::string, QRegularExpression> cache;
-    auto found = cache.find(pattern);
+    static std::map<std::pair<QString, std::string>, QRegularExpression> cache;
+    const auto key = std::make_pair(Module1::DecPt, std::string(pattern));
+    auto found = cache.find(key);
     if (found == cache.end()) {
       QString p = QString::fromUtf8(pattern);
-      p.replace("#", "(\\d+(?:[.,]\\d+)?)(?![\\d])");
-      found = cache.emplace(pattern, QRegularExpression(p)).first;
+      p.replace("#", NumberPattern());
+      found = cache.emplace(key, QRegularExpression(p)).first;
     }
     return found->second;
-  }
-  static Dec Parse(QString text) {
-    text.replace(',', '.');
-    Dec d;
-    const qsizetype point = text.indexOf('.');
-    const QString digits = point < 0 ? text : text.left(point) + text.mid(point + 1);
-    d.scale = point < 0 ? 0 : int(text.size() - point - 1);
-    d.num = Int(digits.toLongLong());
-    return d;
   }
   QString q_;
 };
@@ -266,30 +274,23 @@ Worked Lettered(Reader& r, const QString& q, int topic) {
     std::sort(s.begin(), s.end());
     return s;
   };
-  static const QRegularExpression sidePattern("\\b([A-Z]{2}) = (\\d+(?:[.,]\\d+)?) cm");
+  const QRegularExpression sidePattern("\\b([A-Z]{2}) = " + NumberPattern() + " cm");
   QRegularExpressionMatchIterator it = sidePattern.globalMatch(q);
   while (it.hasNext()) {
     const auto m = it.next();
-    QString text = m.captured(2);
-    text.replace(',', '.');
-    const qsizetype point = text.indexOf('.');
-    Dec d;
-    d.scale = point < 0 ? 0 : int(text.size() - point - 1);
-    d.num = Int(QString(text).remove('.').toLongLong());
-    sides[key(m.captured(1))] = d;
+    sides[key(m.captured(1))] = ReadDec(m.captured(2));
   }
   QString angleAt;
   Dec angle;
-  static const QRegularExpression anglePattern("angle ([A-Z]) = (\\d+(?:\\.\\d)?)°");
+  // Angles are drawn in tenths of a degree.
+  const QRegularExpression anglePattern(
+      "angle ([A-Z]) = (\\d+(?:" + QRegularExpression::escape(Module1::DecPt) + "\\d)?)°");
   QRegularExpressionMatchIterator ai = anglePattern.globalMatch(q);
   while (ai.hasNext()) {
     const auto m = ai.next();
     if (m.captured(2) == "90") continue;
     angleAt = m.captured(1);
-    QString text = m.captured(2);
-    const qsizetype point = text.indexOf('.');
-    angle.scale = point < 0 ? 0 : 1;
-    angle.num = Int(text.remove('.').toLongLong());
+    angle = ReadDec(m.captured(2));
   }
   const QString askedRatio = r.Capture("(tan|sin|cos) ([A-Z])\\.$", 1);
   const QString askedAngle = r.Capture("angle ([A-Z])\\.$");

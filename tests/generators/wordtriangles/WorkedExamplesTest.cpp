@@ -447,7 +447,7 @@ TEST_F(TrianglesExamples, EachExampleGivesItsTexts) {
   for (const Example& e : Examples()) ExpectExample(e);
 }
 
-TEST_F(TrianglesExamples, ACommaSeparatorReachesQuestionAndAnswerButNotAWholeAnswer) {
+TEST_F(TrianglesExamples, ACommaSeparatorReachesEveryNumberButNotAWholeAnswer) {
   UseSeparators(",", ".");
   const Example rows[] = {
       {"leg shown with a comma", L931SinEasy1, Draws({{1, 12, 1}, {2, 15, 2}, {1, 6, 2}}),
@@ -456,9 +456,8 @@ TEST_F(TrianglesExamples, ACommaSeparatorReachesQuestionAndAnswerButNotAWholeAns
        ",865"},
       {"whole length", L930Easy1, Draws({{1, 12, 3}, {1, 12, 4}, {1, 3, 1}}), "", "5 cm"},
       {"two decimals", L930Easy1, Draws({{1, 12, 1}, {1, 12, 1}, {1, 3, 1}}), "", "1,41 cm"},
-      {"given tenths keep the point", L930Challenge4,
-       Draws({{15, 50, 25}, {10, 40, 15}, {1, 2, 2}}),
-       "A ladder is placed against a wall. Given that the ladder is 2.5 m long and its foot is 1.5 "
+      {"given tenths take it too", L930Challenge4, Draws({{15, 50, 25}, {10, 40, 15}, {1, 2, 2}}),
+       "A ladder is placed against a wall. Given that the ladder is 2,5 m long and its foot is 1,5 "
        "m from the wall, find how far up the wall the ladder reaches.",
        "2 m"},
       {"each part trimmed", L931TrigoCha1, Draws({{10, 40, 30}, {50, 150, 100}, {1, 2, 1}}), "",
