@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Module1.h"
+#include "platform/Desktop.h"
 #include "platform/Graphics.h"
 #include "render/PrintRun.h"
 
@@ -139,4 +141,24 @@ void PrintReplay::Replay(QPainter& painter, QPrinter& printer) const {
         break;
     }
   }
+}
+
+void SetUpPdfPrinter(QPrinter& printer, const QString& pdf) {
+  printer.setResolution(72);
+  printer.setFullPage(true);
+  if (!Module1::PageSetup.isEmpty()) platform::ApplyPageSetup(printer, Module1::PageSetup);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setResolution(72);
+  printer.setFullPage(true);
+}
+
+bool PrintReplay::PrintTo(const QString& pdf) const {
+  QPrinter printer;
+  SetUpPdfPrinter(printer, pdf);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  Replay(painter, printer);
+  painter.end();
+  return true;
 }

@@ -14,12 +14,18 @@
 class QPainter;
 class QPrinter;
 
+// The printer as the print command sets it up, its dialog answered with a PDF file.
+void SetUpPdfPrinter(QPrinter& printer, const QString& pdf);
+
 class PrintReplay {
  public:
   // Records every page of the job as the print run draws it.
   void Record(const render::PrintJob& job);
   // Draws the recorded calls on painter, which paints on printer; pages turn as they did.
   void Replay(QPainter& painter, QPrinter& printer) const;
+  // The whole reference printout: a PDF printer set up as the print command sets it up, a bare
+  // QPainter on it, the replay. False when the printer did not start.
+  bool PrintTo(const QString& pdf) const;
   std::size_t Calls() const { return calls_.size(); }
   int Pages() const;
 

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,17 +228,6 @@ void BM_PrintPdfWords(benchmark::State& state) { PrintPdf(state, true); }
 BENCHMARK(BM_PrintPdf)->Apply(Sizes);
 BENCHMARK(BM_PrintPdfWords)->Apply(Sizes);
 
-// The printer as the print command sets it up, its dialog answered with a PDF file.
-void SetUpPdfPrinter(QPrinter& printer, const QString& file) {
-  printer.setResolution(72);
-  printer.setFullPage(true);
-  if (!Module1::PageSetup.isEmpty()) platform::ApplyPageSetup(printer, Module1::PageSetup);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  printer.setResolution(72);
-  printer.setFullPage(true);
-}
-
 // The reference of the printout: the same worksheet's print job recorded once, then only its
 // drawing calls replayed by a bare QPainter onto a PDF printer.
 void PrintPdfBare(benchmark::State& state, bool words) {
@@ -267,15 +255,10 @@ void PrintPdfBare(benchmark::State& state, bool words) {
   state.counters["calls"] = double(replay.Calls());
   state.counters["pages"] = replay.Pages();
   for (auto _ : state) {
-    QPrinter printer;
-    SetUpPdfPrinter(printer, p.desk.pdf);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!replay.PrintTo(p.desk.pdf)) {
       state.SkipWithError("the PDF printer did not start");
       break;
     }
-    replay.Replay(painter, printer);
-    painter.end();
   }
 }
 void BM_PrintPdfBare(benchmark::State& state) { PrintPdfBare(state, false); }
