@@ -54,11 +54,12 @@ BENCHMARK(BM_Add200IntegerSums)
 // reported as an error.
 void BM_Add200WordProblems(benchmark::State& state) {
   generators::Options() = {};
+  unsigned seed = 4242;
   for (auto _ : state) {
     state.PauseTiming();
     Module1::ResetWorksheetModel();
     Module1::Level = int(state.range(1));
-    platform::SeedRandom(4242);
+    platform::SeedRandom(seed++);  // new questions every time: none of them measured before
     state.ResumeTiming();
     if (!FillWorksheet(int(state.range(0)))) {
       state.SkipWithError("no worksheet of this type");

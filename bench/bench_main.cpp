@@ -105,6 +105,7 @@ void Summary(const Collector& c) {
       {"PrintPdf", "printing to PDF", true},
       {"PrintPdfBare", "  its drawing calls, bare QPainter", false},
       {"PrintPdfWords", "printing word problems to PDF", true},
+      {"PrintPdfWordsFirst", "  the first printout of new ones", true},
       {"PrintPdfWordsBare", "  their drawing calls, bare QPainter", false},
   };
   std::printf("\n%-38s %12s %12s %12s %12s\n", "milliseconds (- not measured)", "answers 10",
@@ -142,6 +143,8 @@ void Summary(const Collector& c) {
               get("PrintPdfBare", 200), 1.25);
     RatioGoal(("printing 200 word problems / bare replay, " + layout).c_str(),
               get("PrintPdfWords", 200), get("PrintPdfWordsBare", 200), 1.25);
+    RatioGoal(("  the first printout of 200 new ones / bare replay, " + layout).c_str(),
+              get("PrintPdfWordsFirst", 200), get("PrintPdfWordsBare", 200), 1.25);
   }
   std::printf("every action under one frame (%.1f ms): %s%s%s\n", kFrame,
               Verdict(missing.empty() ? std::optional<bool>(slow.empty()) : std::nullopt),

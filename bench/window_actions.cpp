@@ -73,10 +73,10 @@ struct Program {
 
   // A new worksheet of n Integer sums (miscellaneous, average) or word problems (areas, the
   // fifth type), two marks each, in the given layout, shown from where the last press left it.
-  void Worksheet(int n, bool answerSpaces, bool words = false) {
+  void Worksheet(int n, bool answerSpaces, bool words = false, unsigned seed = 20260101) {
     Module1::TextHasChanged = false;
     Module1::StartNewWS();
-    platform::SeedRandom(20260101);
+    platform::SeedRandom(seed);
     w->CheckBox7->setChecked(answerSpaces);
     w->PopupMenu1->setCurrentIndex(words ? 23 : 1);
     (words ? w->RadioButton5 : w->RadioButton3)->click();
@@ -131,12 +131,14 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStep)->Apply(Sizes);
 
-// One press of Add making the whole worksheet, with its repaint.
+// One press of Add making the whole worksheet, with its repaint. Each press makes sums never
+// made before (a seed of its own), as a teacher's does: nothing measured for earlier sums helps.
 void Press(benchmark::State& state, bool words) {
   Program& p = TheProgram();
+  unsigned seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    p.Worksheet(0, AnswerSpaces(state), words);
+    p.Worksheet(0, AnswerSpaces(state), words, seed++);
     state.ResumeTiming();
     p.Press(Sums(state));
     p.Settle();
@@ -227,6 +229,21 @@ void BM_PrintPdf(benchmark::State& state) { PrintPdf(state, false); }
 void BM_PrintPdfWords(benchmark::State& state) { PrintPdf(state, true); }
 BENCHMARK(BM_PrintPdf)->Apply(Sizes);
 BENCHMARK(BM_PrintPdfWords)->Apply(Sizes);
+
+// The first printout of a worksheet of word problems just made: none of its questions has been
+// printed before, so none of their wraps at the page's width is kept yet.
+void BM_PrintPdfWordsFirst(benchmark::State& state) {
+  Program& p = TheProgram();
+  unsigned seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.Worksheet(Sums(state), AnswerSpaces(state), true, seed++);
+    state.ResumeTiming();
+    App::instance()->_FilePrint_Action();
+    p.Settle();
+  }
+}
+BENCHMARK(BM_PrintPdfWordsFirst)->Apply(Sizes);
 
 // The reference of the printout: the same worksheet's print job recorded once, then only its
 // drawing calls replayed by a bare QPainter onto a PDF printer.

@@ -255,9 +255,11 @@ namespace {
 
 // Every font's measures, made once. Surfaces keep the measures of their current font alive, so
 // dropping the table when it grows past any real use (the program sets a dozen fonts) is safe.
+// The table is never destroyed, so none of its fonts is released after the application and its
+// font database are gone.
 std::shared_ptr<FontMeasures> MeasuresOf(const QString& name, double size, bool bold, bool italic) {
   using Key = std::tuple<QString, int, bool, bool>;
-  static std::map<Key, std::shared_ptr<FontMeasures>> all;
+  static auto& all = *new std::map<Key, std::shared_ptr<FontMeasures>>;
   const int px = FontPixelSize(size);
   const Key key{FontFamily(name), px, bold, italic};
   auto it = all.find(key);
