@@ -2,6 +2,9 @@
 // and 200 Integer sums in both layouts: a repaint, a scroll step, a press of Add, Delete Last
 // Sum, Undo, File > Open, File > Save and printing to a PDF file. The program runs as it does
 // for the teacher (start-up, menus, the window shown); only the dialogs answer by themselves.
+// Beside them, the same press and printout of word problems (Problems (Area), the fifth type),
+// and for each printout the bare reference: its very drawing calls replayed by a QPainter onto
+// a PDF printer.
 
 #include <benchmark/benchmark.h>
 
@@ -15,14 +18,17 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "PrintReplay.h"
 #include "app/App.h"
 #include "mainwindow/Module1Window.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -65,15 +71,15 @@ struct Program {
     }
   }
 
-  // A new worksheet of n Integer sums (miscellaneous, average), two marks each, in the given
-  // layout, shown from where the last press left it.
-  void Worksheet(int n, bool answerSpaces) {
+  // A new worksheet of n Integer sums (miscellaneous, average) or word problems (areas, the
+  // fifth type), two marks each, in the given layout, shown from where the last press left it.
+  void Worksheet(int n, bool answerSpaces, bool words = false, unsigned seed = 20260101) {
     Module1::TextHasChanged = false;
     Module1::StartNewWS();
-    platform::SeedRandom(20260101);
+    platform::SeedRandom(seed);
     w->CheckBox7->setChecked(answerSpaces);
-    w->PopupMenu1->setCurrentIndex(1);
-    w->RadioButton3->click();
+    w->PopupMenu1->setCurrentIndex(words ? 23 : 1);
+    (words ? w->RadioButton5 : w->RadioButton3)->click();
     w->MarksField->setText(QStringLiteral("2"));
     if (n > 0) Press(n);
     Settle();
@@ -125,19 +131,24 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStep)->Apply(Sizes);
 
-// One press of Add making the whole worksheet, with its repaint.
-void BM_Press(benchmark::State& state) {
+// One press of Add making the whole worksheet, with its repaint. Each press makes sums never
+// made before (a seed of its own), as a teacher's does: nothing measured for earlier sums helps.
+void Press(benchmark::State& state, bool words) {
   Program& p = TheProgram();
+  unsigned seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    p.Worksheet(0, AnswerSpaces(state));
+    p.Worksheet(0, AnswerSpaces(state), words, seed++);
     state.ResumeTiming();
     p.Press(Sums(state));
     p.Settle();
     if (Module1::N != Sums(state)) state.SkipWithError("the press made another count of sums");
   }
 }
+void BM_Press(benchmark::State& state) { Press(state, false); }
+void BM_PressWords(benchmark::State& state) { Press(state, true); }
 BENCHMARK(BM_Press)->Apply(Sizes);
+BENCHMARK(BM_PressWords)->Apply(Sizes);
 
 void BM_Delete(benchmark::State& state) {
   Program& p = TheProgram();
@@ -206,14 +217,70 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Apply(Sizes);
 
 // File > Print to a PDF file: question pages and answer key.
-void BM_PrintPdf(benchmark::State& state) {
+void PrintPdf(benchmark::State& state, bool words) {
   Program& p = TheProgram();
-  p.Worksheet(Sums(state), AnswerSpaces(state));
+  p.Worksheet(Sums(state), AnswerSpaces(state), words);
   for (auto _ : state) {
     App::instance()->_FilePrint_Action();
     p.Settle();
   }
 }
+void BM_PrintPdf(benchmark::State& state) { PrintPdf(state, false); }
+void BM_PrintPdfWords(benchmark::State& state) { PrintPdf(state, true); }
 BENCHMARK(BM_PrintPdf)->Apply(Sizes);
+BENCHMARK(BM_PrintPdfWords)->Apply(Sizes);
+
+// The first printout of a worksheet of word problems just made: none of its questions has been
+// printed before, so none of their wraps at the page's width is kept yet.
+void BM_PrintPdfWordsFirst(benchmark::State& state) {
+  Program& p = TheProgram();
+  unsigned seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.Worksheet(Sums(state), AnswerSpaces(state), true, seed++);
+    state.ResumeTiming();
+    App::instance()->_FilePrint_Action();
+    p.Settle();
+  }
+}
+BENCHMARK(BM_PrintPdfWordsFirst)->Apply(Sizes);
+
+// The reference of the printout: the same worksheet's print job recorded once, then only its
+// drawing calls replayed by a bare QPainter onto a PDF printer.
+void PrintPdfBare(benchmark::State& state, bool words) {
+  Program& p = TheProgram();
+  p.Worksheet(Sums(state), AnswerSpaces(state), words);
+  const Window1& w = *p.w;
+  render::PrintHeader header;
+  header.School = platform::Trim(w.SchoolField->text());
+  header.WSTitle = platform::Trim(w.WSTField->text());
+  header.Instructions = platform::Trim(w.InstrField->text());
+  header.NameSp = platform::Trim(w.NameSpField->text());
+  header.ClassSp = platform::Trim(w.ClassSpField->text());
+  header.DateSp = platform::Trim(w.DateSpField->text());
+  header.MxMarks = commands::ReadMaxMarks(w.MxMkField->text());
+  render::PrintJob job =
+      render::MakePrintJob(header, w.CheckBox7->isChecked(), w.CheckBox8->isChecked());
+  {
+    QPrinter printer;
+    SetUpPdfPrinter(printer, p.desk.pdf);
+    job.W = printer.width();
+    job.H = printer.height();
+  }
+  PrintReplay replay;
+  replay.Record(job);
+  state.counters["calls"] = double(replay.Calls());
+  state.counters["pages"] = replay.Pages();
+  for (auto _ : state) {
+    if (!replay.PrintTo(p.desk.pdf)) {
+      state.SkipWithError("the PDF printer did not start");
+      break;
+    }
+  }
+}
+void BM_PrintPdfBare(benchmark::State& state) { PrintPdfBare(state, false); }
+void BM_PrintPdfWordsBare(benchmark::State& state) { PrintPdfBare(state, true); }
+BENCHMARK(BM_PrintPdfBare)->Apply(Sizes);
+BENCHMARK(BM_PrintPdfWordsBare)->Apply(Sizes);
 
 }  // namespace

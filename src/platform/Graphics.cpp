@@ -5,77 +5,283 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
+#include <memory>
 #include <tuple>
 
 #include "platform/Fonts.h"
 
 namespace platform {
 
-QStringList WrapLines(const QString& text, double wrap,
-                      const std::function<double(const QString&)>& width) {
+namespace {
+
+QStringList Paragraphs(const QString& text) {
   QString normalised = text;
   normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
+  return normalised.split(QLatin1Char('\n'));
+}
 
-  QStringList lines;
-  for (const QString& p : paragraphs) {
-    if (wrap <= 0) {
-      lines << p;
+// Breaks one paragraph into lines, walking it as (blanks, word) pairs. Each step consumes at
+// least one character, so blanks that measure nothing, trailing blanks or words wider than the
+// wrap can never stall the loop. The measure says whether a line may take the next word:
+//   Open(p, start, end)             the line is p[start, end), its first word (with the
+//                                   paragraph's leading blanks on its first line);
+//   Fits(p, start, lineEnd, g, e)   whether p[start, e) -- the line p[start, lineEnd), the
+//                                   blanks p[lineEnd, g) and the word p[g, e) -- stays narrower
+//                                   than the wrap; when it does, the line takes the word.
+template <class Measure>
+void BreakParagraph(const QString& p, Measure& measure, QStringList& lines) {
+  const qsizetype n = p.size();
+  qsizetype start = 0;  // the current line is p[start, end)
+  qsizetype end = 0;
+  bool lineHasWord = false;
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype g = i;
+    while (g < n && p[g] == QLatin1Char(' ')) ++g;
+    qsizetype e = g;
+    while (e < n && p[e] != QLatin1Char(' ')) ++e;
+    i = e;
+    if (g == e) {  // trailing blanks stay on the line they follow
+      end = n;
+      break;
+    }
+    if (!lineHasWord) {  // a line's first word stands on it whatever its width
+      end = e;
+      lineHasWord = true;
+      measure.Open(p, start, end);
       continue;
     }
-    // Walk the paragraph as (blanks, word) pairs. Each step consumes at least one character,
-    // so blanks that measure nothing, trailing blanks or words wider than the wrap can never
-    // stall the loop.
-    QString line;
-    bool lineHasWord = false;
-    const qsizetype n = p.size();
-    qsizetype i = 0;
-    while (i < n) {
-      qsizetype g = i;
-      while (g < n && p[g] == QLatin1Char(' ')) ++g;
-      qsizetype e = g;
-      while (e < n && p[e] != QLatin1Char(' ')) ++e;
-      const QString gap = p.mid(i, g - i);
-      const QString word = p.mid(g, e - g);
-      i = e;
-      if (word.isEmpty()) {  // trailing blanks stay on the line they follow
-        line += gap;
-        break;
-      }
-      if (!lineHasWord) {  // a line's first word stands on it whatever its width
-        line += gap + word;
-        lineHasWord = true;
-        continue;
-      }
-      const QString candidate = line + gap + word;
-      if (width(candidate) >= wrap) {
-        lines << line;  // the blanks at the break belong to neither line
-        line = word;
-      } else {
-        line = candidate;
-      }
+    if (measure.Fits(p, start, end, g, e)) {
+      end = e;
+    } else {
+      lines << p.mid(start, end - start);  // the blanks at the break belong to neither line
+      start = g;
+      end = e;
+      measure.Open(p, start, end);
     }
-    lines << line;
+  }
+  lines << p.mid(start, end - start);
+}
+
+template <class Measure>
+QStringList BreakLines(const QString& text, double wrap, Measure& measure) {
+  QStringList lines;
+  for (const QString& p : Paragraphs(text)) {
+    if (wrap <= 0)
+      lines << p;
+    else
+      BreakParagraph(p, measure, lines);
   }
   return lines;
 }
 
-// The text state's font, metrics and line height, made again only when the state changes: a
-// paint sets the same few states again and again.
+// Measures every candidate line whole.
+template <class Width>
+struct WholeLines {
+  const Width& width;
+  double wrap;
+  void Open(const QString&, qsizetype, qsizetype) {}
+  bool Fits(const QString& p, qsizetype start, qsizetype, qsizetype, qsizetype e) {
+    return width(p.mid(start, e - start)) < wrap;
+  }
+};
+
+}  // namespace
+
+QStringList WrapLines(const QString& text, double wrap,
+                      const std::function<double(const QString&)>& width) {
+  WholeLines<std::function<double(const QString&)>> measure{width, wrap};
+  return BreakLines(text, wrap, measure);
+}
+
+// What one font (family, pixel size, bold, italic) measures, shared by every surface: its
+// metrics and line height, the widths of the texts and blank joins it has measured, and the
+// lines of the texts it has wrapped. A layout measures the same texts again and again (a row's
+// width for itself and its neighbours, the same answer line under every sum, the words of the
+// questions), and shaping a text costs far more than finding it. Surfaces are used from the GUI
+// thread only, as the whole program is.
+struct FontMeasures {
+  QFont font;
+  QFontMetricsF metrics;
+  double lineHeight;
+
+  FontMeasures(const QFont& f, double line) : font(f), metrics(f), lineHeight(line) {}
+
+  double Width(const QString& text);
+  QStringList Wrap(const QString& text, double wrap);
+
+ private:
+  friend struct PieceLines;
+
+  // Bounds: the texts and words of a few full worksheets, the joins of their characters and
+  // their wrapped questions (preview, print and key wrap them at a few widths) stay within them.
+  static constexpr qsizetype kWidthsKept = 16384;
+  static constexpr qsizetype kJoinsKept = 16384;
+  static constexpr qsizetype kWrapsKept = 2048;  // per generation: at most twice as many
+
+  struct WrapKey {
+    QString text;
+    double wrap;
+    bool operator==(const WrapKey& o) const { return wrap == o.wrap && text == o.text; }
+  };
+  friend size_t qHash(const WrapKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.wrap);
+  }
+
+  QHash<QString, double> widths_;
+  QHash<quint64, double> joins_;
+  // The kept wraps, in two generations: when the newer fills up it becomes the older and the
+  // older is dropped, so the texts in use stay while the memory stays bounded.
+  QHash<WrapKey, QStringList> wraps_, olderWraps_;
+
+  double Shaped(const QString& s) { return metrics.horizontalAdvance(s); }
+  double Join(QChar a, qsizetype blanks, QChar b);
+};
+
+double FontMeasures::Width(const QString& text) {
+  if (text.isEmpty()) return 0;
+  auto it = widths_.constFind(text);
+  if (it != widths_.constEnd()) return *it;
+  if (widths_.size() >= kWidthsKept) widths_.clear();
+  return *widths_.insert(text, Shaped(text));
+}
+
+// What a run of blanks adds between a word ending in a and one starting with b: the blanks'
+// advances and the kerning of the blank with a and with b.
+double FontMeasures::Join(QChar a, qsizetype blanks, QChar b) {
+  const quint64 key = quint64(a.unicode()) | quint64(b.unicode()) << 16 | quint64(blanks) << 32;
+  auto it = joins_.constFind(key);
+  if (it != joins_.constEnd()) return *it;
+  if (joins_.size() >= kJoinsKept) joins_.clear();
+  const QString sa(a), sb(b);
+  const double join = Shaped(sa + QString(blanks, QLatin1Char(' ')) + sb) - Shaped(sa) - Shaped(sb);
+  return *joins_.insert(key, join);
+}
+
+namespace {
+
+// Characters whose widths add up: a text of them measures as its words plus the joins between
+// them. Shaping a line applies nothing else to them but the kerning of neighbours, which the
+// joins hold. Marks, format and control characters (tabs, soft hyphens, joiners), surrogates and
+// the scripts that are shaped as a whole (right-to-left, Indic ...) are not among them.
+bool AddsUp(QChar c) {
+  const ushort u = c.unicode();
+  if (u < 0x20) return false;
+  if (u < 0x0590) {  // Latin, Greek, Cyrillic, Armenian
+    switch (c.category()) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+        return false;
+      default:
+        return true;
+    }
+  }
+  // General punctuation, super- and subscripts, currency, letterlike symbols, number forms,
+  // arrows, mathematical operators and technical symbols, minus the format characters among them.
+  if (u >= 0x2010 && u <= 0x2027) return true;
+  if (u >= 0x2030 && u <= 0x205E) return true;
+  if (u >= 0x2070 && u <= 0x23FF) return c.category() != QChar::Other_Format;
+  return false;
+}
+
+bool AllAddUp(const QString& p) {
+  for (QChar c : p)
+    if (!AddsUp(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Builds a line's width from its words and joins. Within kCloseEm of the wrap width (in em), the
+// line is measured whole instead, so a break never rests on the pieces alone where anything they
+// miss could move it; the whole measure then carries the line on.
+struct PieceLines {
+  static constexpr double kCloseEm = 0.25;
+  FontMeasures& m;
+  double wrap;
+  double close;
+  double width = 0;  // of the current line
+
+  void Open(const QString& p, qsizetype start, qsizetype end) {
+    // A paragraph's leading blanks are measured with its first word.
+    width = m.Width(p.mid(start, end - start));
+  }
+  bool Fits(const QString& p, qsizetype start, qsizetype lineEnd, qsizetype g, qsizetype e) {
+    double w = width + m.Join(p[lineEnd - 1], g - lineEnd, p[g]) + m.Width(p.mid(g, e - g));
+    if (std::abs(w - wrap) <= close) w = m.Shaped(p.mid(start, e - start));
+    if (w >= wrap) return false;
+    width = w;
+    return true;
+  }
+};
+
+QStringList FontMeasures::Wrap(const QString& text, double wrap) {
+  const WrapKey key{text, wrap};
+  auto it = wraps_.constFind(key);
+  if (it != wraps_.constEnd()) return *it;
+  QStringList lines;
+  auto older = olderWraps_.constFind(key);
+  if (older != olderWraps_.constEnd()) {
+    lines = *older;
+  } else {
+    const auto whole = [this](const QString& s) { return Shaped(s); };
+    WholeLines<decltype(whole)> wholeLines{whole, wrap};
+    PieceLines pieceLines{*this, wrap, PieceLines::kCloseEm * font.pixelSize()};
+    for (const QString& p : Paragraphs(text)) {
+      if (wrap <= 0)
+        lines << p;
+      else if (AllAddUp(p))
+        BreakParagraph(p, pieceLines, lines);
+      else
+        BreakParagraph(p, wholeLines, lines);
+    }
+  }
+  if (wraps_.size() >= kWrapsKept) {
+    olderWraps_ = std::move(wraps_);
+    wraps_.clear();
+  }
+  wraps_.insert(key, lines);
+  return lines;
+}
+
+namespace {
+
+// Every font's measures, made once. Surfaces keep the measures of their current font alive, so
+// dropping the table when it grows past any real use (the program sets a dozen fonts) is safe.
+// The table is never destroyed, so none of its fonts is released after the application and its
+// font database are gone.
+std::shared_ptr<FontMeasures> MeasuresOf(const QString& name, double size, bool bold, bool italic) {
+  using Key = std::tuple<QString, int, bool, bool>;
+  static auto& all = *new std::map<Key, std::shared_ptr<FontMeasures>>;
+  const int px = FontPixelSize(size);
+  const Key key{FontFamily(name), px, bold, italic};
+  auto it = all.find(key);
+  if (it != all.end()) return it->second;
+  if (all.size() >= 64) all.clear();
+  // Measured against no device: pixel-sized, unhinted fonts measure the same everywhere.
+  auto measures = std::make_shared<FontMeasures>(MakeFont(name, px, bold, italic, false),
+                                                 FontLineHeight(name, px));
+  all.emplace(key, measures);
+  return measures;
+}
+
+}  // namespace
+
+// The text state's measures, looked up again only when the state changes: a paint sets the same
+// few states again and again.
 struct Graphics::MetricsCache {
   QString font;
   double size = -1;
   bool bold = false;
   bool italic = false;
-  std::optional<QFontMetricsF> metrics;
-  QFont qfont;
-  double lineHeight = 0;
+  std::shared_ptr<FontMeasures> measures;
   int generation = 0;  // counts the states made, so a backend can tell when its font changed
 };
 
@@ -89,22 +295,19 @@ int Graphics::Height() const { return height_; }
 
 Graphics::MetricsCache& Graphics::Cached() const {
   MetricsCache& c = *cache_;
-  if (!c.metrics || c.font != TextFont || c.size != TextSize || c.bold != Bold ||
+  if (!c.measures || c.font != TextFont || c.size != TextSize || c.bold != Bold ||
       c.italic != Italic) {
     c.font = TextFont;
     c.size = TextSize;
     c.bold = Bold;
     c.italic = Italic;
-    c.qfont = MakeFont(TextFont, TextSize, Bold, Italic, false);
-    // Measured against no device: pixel-sized, unhinted fonts measure the same everywhere.
-    c.metrics.emplace(c.qfont);
-    c.lineHeight = FontLineHeight(TextFont, TextSize);
+    c.measures = MeasuresOf(TextFont, TextSize, Bold, Italic);
     ++c.generation;
   }
   return c;
 }
 
-QFont Graphics::CurrentFont() const { return Cached().qfont; }
+QFont Graphics::CurrentFont() const { return Cached().measures->font; }
 
 int Graphics::FontGeneration() const { return Cached().generation; }
 
@@ -119,16 +322,19 @@ void CopyTextState(const Graphics& from, Graphics& to) {
   to.PenHeight = from.PenHeight;
 }
 
-const QFontMetricsF& Graphics::Metrics() { return *Cached().metrics; }
+const QFontMetricsF& Graphics::Metrics() { return Cached().measures->metrics; }
 
-double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
+double Graphics::StringWidth(const QString& text) { return Cached().measures->Width(text); }
 
 double Graphics::TextAscent() { return FontAscent(TextFont, TextSize); }
 
-double Graphics::TextHeight() { return Cached().lineHeight; }
+double Graphics::TextHeight() { return Cached().measures->lineHeight; }
 
 QStringList Graphics::WrapText(const QString& text, double wrap) {
-  return WrapLines(text, wrap, [this](const QString& s) { return StringWidth(s); });
+  // Most texts are drawn unwrapped and on one line: nothing to measure or keep.
+  if (wrap <= 0 && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    return QStringList{text};
+  return Cached().measures->Wrap(text, wrap);
 }
 
 double Graphics::StringHeight(const QString& text, double wrap) {
@@ -318,8 +524,8 @@ RecordingGraphics::Call RecordingGraphics::Make(const QString& op) const {
   return c;
 }
 
-RecordingGraphics::Call RecordingGraphics::MakeBox(const QString& op, double x, double y,
-                                                   double w, double h) const {
+RecordingGraphics::Call RecordingGraphics::MakeBox(const QString& op, double x, double y, double w,
+                                                   double h) const {
   Call c = Make(op);
   c.x = x;
   c.y = y;
@@ -355,8 +561,7 @@ void RecordingGraphics::PaintLine(double x1, double y1, double x2, double y2) {
 }
 
 void RecordingGraphics::PaintShape(Shape shape, double x, double y, double w, double h) {
-  static const char* const names[] = {"DrawRect", "FillRect", "ClearRect", "DrawOval",
-                                      "FillOval"};
+  static const char* const names[] = {"DrawRect", "FillRect", "ClearRect", "DrawOval", "FillOval"};
   calls.push_back(MakeBox(names[static_cast<int>(shape)], x, y, w, h));
 }
 

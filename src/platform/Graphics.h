@@ -7,7 +7,6 @@
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,6 +22,8 @@ namespace platform {
 // kept, trailing blanks stay on the last line. A word wider than the wrap stands alone on its
 // line. Line breaks in the text ("\r\n", "\r", "\n") always start a new line. A wrap <= 0 wraps
 // only at line breaks. Always returns at least one line ("" gives one empty line).
+// This form measures every candidate line whole with width, which may be any measure at all;
+// a surface's WrapText gives the same lines from its font's measured words (see there).
 QStringList WrapLines(const QString& text, double wrap,
                       const std::function<double(const QString&)>& width);
 
@@ -49,11 +50,16 @@ class Graphics {
   // Draws text (wrapped when wrap > 0) with its first baseline at y; wrapped lines are one
   // TextHeight apart. Underline runs under the whole advance width of each line, blanks too.
   void DrawString(const QString& text, double x, double y, double wrap = 0);
-  double StringWidth(const QString& text);               // advance width, blanks included
+  double StringWidth(const QString& text);                // advance width, blanks included
   double StringHeight(const QString& text, double wrap);  // wrapped lines x TextHeight
   double TextAscent();
-  double TextHeight();                                    // the line height
-  QStringList WrapText(const QString& text, double wrap); // WrapLines in the current font
+  double TextHeight();  // the line height
+  // WrapLines in the current font. Each word is measured once and kept, lines are built from
+  // the measured words and the blanks between them, and a line is measured whole only where it
+  // comes close to the wrap width, so a text costs time in proportion to its length and breaks
+  // exactly where measuring every candidate line whole would break it. The lines of a text are
+  // kept for its font and wrap width: measuring a row's height and drawing the row share them.
+  QStringList WrapText(const QString& text, double wrap);
 
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawRect(double x, double y, double w, double h);
@@ -105,8 +111,7 @@ void CopyTextState(const Graphics& from, Graphics& to);
 // printer passes QPrinter::newPage).
 class PainterGraphics : public Graphics {
  public:
-  PainterGraphics(QPainter* painter, int width, int height,
-                  std::function<void()> nextPage = {});
+  PainterGraphics(QPainter* painter, int width, int height, std::function<void()> nextPage = {});
   QPainter* Painter() const { return painter_; }
 
  protected:
@@ -135,9 +140,9 @@ class MeasureGraphics : public Graphics {
 class RecordingGraphics : public Graphics {
  public:
   struct Call {
-    QString op;     // "DrawString", "DrawLine", "DrawRect", "FillRect", "ClearRect",
-                    // "DrawOval", "FillOval", "DrawPicture", "NextPage"
-    QString text;   // DrawString: the whole text as given
+    QString op;             // "DrawString", "DrawLine", "DrawRect", "FillRect", "ClearRect",
+                            // "DrawOval", "FillOval", "DrawPicture", "NextPage"
+    QString text;           // DrawString: the whole text as given
     double x = 0, y = 0;    // DrawString: left end and first baseline; shapes: top left
     double x2 = 0, y2 = 0;  // DrawLine: end point; shapes and pictures: bottom right (x+w, y+h)
     double w = 0, h = 0;    // DrawString: StringWidth and StringHeight; shapes: size
@@ -156,13 +161,13 @@ class RecordingGraphics : public Graphics {
   std::vector<Call> calls;
 
   // Finders; pointers stay valid until calls changes. nullptr when nothing matches.
-  const Call* Find(const QString& text) const;              // first DrawString == text
-  const Call* FindContaining(const QString& part) const;    // first DrawString containing part
-  const Call* FindOp(const QString& op, int nth = 0) const; // nth call of that op
-  std::vector<Call> Strings() const;                        // every DrawString
+  const Call* Find(const QString& text) const;               // first DrawString == text
+  const Call* FindContaining(const QString& part) const;     // first DrawString containing part
+  const Call* FindOp(const QString& op, int nth = 0) const;  // nth call of that op
+  std::vector<Call> Strings() const;                         // every DrawString
   std::vector<Call> StringsContaining(const QString& part) const;
-  std::vector<Call> Ops(const QString& op) const;           // every call of that op
-  QStringList Texts() const;                                // texts of every DrawString
+  std::vector<Call> Ops(const QString& op) const;  // every call of that op
+  QStringList Texts() const;                       // texts of every DrawString
   int Pages() const { return page_ + 1; }
   void Clear();
 

@@ -28,13 +28,12 @@ void WordProblem(platform::Graphics& g, int i, int x0, int y, int pageWidth) {
   const QString caret = QStringLiteral("^");
   const QString gap = QStringLiteral("  ");
   const int n = q.count(QLatin1Char('^'));
-  const auto width = [&g](const QString& t) { return g.StringWidth(t); };
   QString prefix = NthField(q, caret, 1);  // the text in front of the k-th caret, as drawn
   for (int k = 1; k <= n; ++k) {
     const QString after = NthField(q, caret, k + 1);  // begins with the exponent's digit
     if (k > 1) prefix += gap + platform::Mid(NthField(q, caret, k), 2);
     // The digit stands right after the text in front of it, on the line where that text ends.
-    const int W = LastLineWidth(prefix, w, width);
+    const int W = LastLineWidth(g, prefix, w);
     const int H = Px(g.StringHeight(prefix, w));
     const QString e = platform::Str(platform::ToInt(platform::CDbl(after)));
     g.TextSize = 10;

@@ -7,25 +7,42 @@ namespace render {
 
 using platform::Mid;
 
-int LastLineWidth(const QString& text, double wrap,
-                  const std::function<double(const QString&)>& width) {
+namespace {
+
+// The last line's width of a text that lines wraps at wrap, each piece measured by width.
+template <class Width, class Lines>
+int LastLineOf(const QString& text, double wrap, const Width& width, const Lines& lines) {
   const double whole = width(text);
   if (whole < wrap) return Px(whole);
   // The shared word wrap ends for any text (trailing blanks, blanks that measure nothing), and
   // it is the wrap the text is drawn with, so the width found is where the drawn text ends.
   // Blanks at the end of a wrapped text do not make a line of their own.
-  const QStringList lines = platform::WrapLines(text, wrap, width);
-  for (qsizetype k = lines.size() - 1; k >= 0; --k) {
-    const QString line = platform::Trim(lines[k]);
+  const QStringList wrapped = lines(text);
+  for (qsizetype k = wrapped.size() - 1; k >= 0; --k) {
+    const QString line = platform::Trim(wrapped[k]);
     if (!line.isEmpty()) return Px(width(line));
   }
   return 0;
 }
 
+}  // namespace
+
+int LastLineWidth(const QString& text, double wrap,
+                  const std::function<double(const QString&)>& width) {
+  return LastLineOf(text, wrap, width,
+                    [&](const QString& t) { return platform::WrapLines(t, wrap, width); });
+}
+
+int LastLineWidth(platform::Graphics& g, const QString& text, double wrap) {
+  return LastLineOf(
+      text, wrap, [&g](const QString& t) { return g.StringWidth(t); },
+      [&](const QString& t) { return g.WrapText(t, wrap); });
+}
+
 int L919FIdexHWidth(const QString& text, double wrap) {
   platform::MeasureGraphics m;
   SetTimes12(m);
-  return LastLineWidth(text, wrap, [&m](const QString& s) { return m.StringWidth(s); });
+  return LastLineWidth(m, text, wrap);
 }
 
 void L919FIdexHWidth() { Module1::A = L919FIdexHWidth(Module1::A2, kWordWrap); }
@@ -53,13 +70,12 @@ void DrawWordProblem(platform::Graphics& g, int i, int x0, int y0, double wrap) 
     return;
   }
   const QStringList f = q.split(QLatin1Char('^'));
-  const auto width = [&g](const QString& s) { return g.StringWidth(s); };
   QString prefix = f[0];
   for (int k = 1; k < f.size(); ++k) {
     // Each prefix is exactly the drawn text up to an exponent's gap, so the exponent lands where
-    // the wrapped text has put that gap: at the end of the prefix's last line.
-    const double pw = g.StringWidth(prefix);
-    const int dx = pw < wrap ? Px(pw) : LastLineWidth(prefix, wrap, width);
+    // the wrapped text has put that gap: at the end of the prefix's last line (the whole prefix
+    // when it is narrower than the wrap).
+    const int dx = LastLineWidth(g, prefix, wrap);
     const int h = Px(g.StringHeight(prefix, wrap));
     const QString exponent = platform::Str(platform::ToInt(platform::Val(f[k])));
     g.TextSize = 10;

@@ -16,6 +16,8 @@ namespace render {
 // of a wrapped text the last line counts without the blanks around it.
 int LastLineWidth(const QString& text, double wrap,
                   const std::function<double(const QString&)>& width);
+// The same in the surface's current font, through its kept wraps.
+int LastLineWidth(platform::Graphics& g, const QString& text, double wrap);
 
 // The last line's width of text wrapped at wrap, measured in Times 12 plain: where the text ends
 // on the preview when the word-problem drawing wraps it.

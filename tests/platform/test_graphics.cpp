@@ -67,9 +67,9 @@ TEST(Fonts, FrameworkNamesMapToInstalledFamiliesThatResolve) {
     const char* name;
     const char* family;
   } cases[] = {
-      {"Times", "Nimbus Roman"},  {"Helvetica", "Nimbus Sans"}, {"Arial", "Nimbus Sans"},
-      {"Geneva", "DejaVu Sans"},  {"Chicago", "DejaVu Sans"},   {"Charcoal", "DejaVu Sans"},
-      {"System", "DejaVu Sans"},  {"", "DejaVu Sans"},          {"times", "Nimbus Roman"},
+      {"Times", "Nimbus Roman"}, {"Helvetica", "Nimbus Sans"}, {"Arial", "Nimbus Sans"},
+      {"Geneva", "DejaVu Sans"}, {"Chicago", "DejaVu Sans"},   {"Charcoal", "DejaVu Sans"},
+      {"System", "DejaVu Sans"}, {"", "DejaVu Sans"},          {"times", "Nimbus Roman"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +77,8 @@ TEST(Fonts, FrameworkNamesMapToInstalledFamiliesThatResolve) {
     for (bool bold : {false, true})
       for (bool italic : {false, true}) {
         const QFontInfo info(MakeFont(c.name, 12, bold, italic, false));
-        EXPECT_EQ(WithoutFoundry(info.family()), c.family) << "bold " << bold << " italic " << italic;
+        EXPECT_EQ(WithoutFoundry(info.family()), c.family)
+            << "bold " << bold << " italic " << italic;
         EXPECT_EQ(info.bold(), bold);
         EXPECT_EQ(info.italic(), italic);
       }
@@ -89,7 +90,8 @@ TEST(Fonts, FacesHoldTheProgramsSymbols) {
   const QString symbols = QString::fromUtf8("÷π–°×√≤≥±²³½−");
   for (const char* name : {"Times", "Helvetica", "Geneva"}) {
     const QFontMetricsF fm(MakeFont(name, 12, false, false, false));
-    for (QChar c : symbols) EXPECT_TRUE(fm.inFont(c)) << name << " lacks U+" << std::hex << int(c.unicode());
+    for (QChar c : symbols)
+      EXPECT_TRUE(fm.inFont(c)) << name << " lacks U+" << std::hex << int(c.unicode());
   }
 }
 
@@ -220,6 +222,62 @@ TEST(Wrap, SurfaceWrapsWithItsOwnMeasureAndHeightFollows) {
   EXPECT_GT(g.StringHeight(text, 120), g.StringHeight(text, 474));
   EXPECT_EQ(g.StringHeight(text, 0), g.TextHeight());
   EXPECT_NE(g.WrapText(text, 474).join('|').indexOf("hours.  How"), -1);
+}
+
+TEST(Wrap, SurfaceBreaksWhereMeasuringEveryLineWholeBreaksAtEveryBoundary) {
+  // Kerning around blanks, double, leading and trailing blanks, line breaks, symbols, and texts
+  // whose pieces do not simply add up (a tab, a combining accent, a soft hyphen, characters
+  // outside the basic plane, a right-to-left word).
+  const QString texts[] = {
+      "AVAT. \"Ta\" Yo, WAY  To  LT Vw. P. F. Ty r. y, 7. 1 1 ff fi AV",
+      "  Leading blanks, then  double  blanks and trailing ones   ",
+      "A box of 12 cm \u00d7 8 cm\u00b2 costs \u00a34.50 \u2013 or \u20ac5 \u2264 \u221a30 "
+      "\u03c0r.",
+      "A tab\there, Cafe\u0301 cre\u0300me, soft\u00adhyphen, \U0001F600 smile, "
+      "\u0645\u0631\u062d\u0628\u0627 end.",
+      "First paragraph of words\r\nsecond\rthird of a few more words\nfourth",
+  };
+  const struct {
+    const char* font;
+    double size;
+    bool bold, italic;
+  } fonts[] = {{"Times", 12, false, false},
+               {"Times", 12, false, true},
+               {"Helvetica", 12, true, false},
+               {"Geneva", 9, false, false}};
+  MeasureGraphics g;
+  for (const QString& text : texts)
+    for (const auto& f : fonts) {
+      g.TextFont = f.font;
+      g.TextSize = f.size;
+      g.Bold = f.bold;
+      g.Italic = f.italic;
+      const auto whole = [&g](const QString& s) { return g.StringWidth(s); };
+      // Every width at which a line of the text starts or stops breaking: the whole width of
+      // each run of words that a line may hold, and a hair either side of it.
+      std::vector<double> wraps;
+      for (qsizetype a = 0; a < text.size(); ++a) {
+        if (a > 0 && text[a - 1] != ' ') continue;
+        for (qsizetype b = a + 1; b <= text.size(); ++b) {
+          if (b < text.size() && text[b] != ' ') continue;
+          const double w = whole(text.mid(a, b - a));
+          if (w > 0) wraps.insert(wraps.end(), {std::nextafter(w, 0.0), w, std::nextafter(w, 1e9)});
+        }
+      }
+      for (double wrap : wraps) {
+        SCOPED_TRACE(QString("%1 %2%3%4 at %5: %6")
+                         .arg(f.font)
+                         .arg(f.size)
+                         .arg(f.bold ? " bold" : "")
+                         .arg(f.italic ? " italic" : "")
+                         .arg(wrap, 0, 'g', 17)
+                         .arg(text)
+                         .toStdString());
+        const QStringList expected = WrapLines(text, wrap, whole);
+        ASSERT_EQ(g.WrapText(text, wrap), expected);
+        ASSERT_EQ(g.StringHeight(text, wrap), expected.size() * g.TextHeight());
+      }
+    }
 }
 
 // ---- recording -------------------------------------------------------------------------------

@@ -17,7 +17,15 @@ namespace {
 
 const QString kEnDash = QStringLiteral("\u2013");
 
-QString Dashless(const QString& text) { return platform::ReplaceAll(text, kEnDash, "-"); }
+// Whether two equations read the same when every en dash counts as a hyphen-minus. Compared in
+// place: the repeat test runs it against every earlier sum, attempt after attempt.
+bool SameDashless(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  const auto plain = [](QChar c) { return c == kEnDash[0] ? QChar(u'-') : c; };
+  for (qsizetype k = 0; k < a.size(); ++k)
+    if (plain(a[k]) != plain(b[k])) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -39,9 +47,10 @@ void DrawSecondEquations(const std::function<void()>& drawSecond) {
   DrawNewSum(drawSecond, [] {
     // Earlier pairs are stored with en dashes, the new one still has hyphen-minus signs.
     return IsDuplicateSum(SameSum([](int earlier, int current) {
-      const QString q = Dashless(Module1::Q[current]), q1 = Dashless(Module1::Q1[current]);
-      const QString e = Dashless(Module1::Q[earlier]), e1 = Dashless(Module1::Q1[earlier]);
-      return (q == e && q1 == e1) || (q == e1 && q1 == e);
+      const QString &q = Module1::Q[current], &q1 = Module1::Q1[current];
+      const QString &e = Module1::Q[earlier], &e1 = Module1::Q1[earlier];
+      return (SameDashless(q, e) && SameDashless(q1, e1)) ||
+             (SameDashless(q, e1) && SameDashless(q1, e));
     }));
   });
 }
