@@ -33,7 +33,7 @@ void WordProblem(platform::Graphics& g, int i, int x0, int y, int pageWidth) {
     const QString after = NthField(q, caret, k + 1);  // begins with the exponent's digit
     if (k > 1) prefix += gap + platform::Mid(NthField(q, caret, k), 2);
     // The digit stands right after the text in front of it, on the line where that text ends.
-    const int W = LastLineWidth(g, prefix, w);
+    const int W = LastLineEnd(g, prefix, w);
     const int H = Px(g.StringHeight(prefix, w));
     const QString e = platform::Str(platform::ToInt(platform::CDbl(after)));
     g.TextSize = 10;

@@ -11,16 +11,16 @@ namespace {
 
 // The last line's width of a text that lines wraps at wrap, each piece measured by width.
 template <class Width, class Lines>
-int LastLineOf(const QString& text, double wrap, const Width& width, const Lines& lines) {
+double LastLineOf(const QString& text, double wrap, const Width& width, const Lines& lines) {
   const double whole = width(text);
-  if (whole < wrap) return Px(whole);
+  if (whole < wrap) return whole;
   // The shared word wrap ends for any text (trailing blanks, blanks that measure nothing), and
   // it is the wrap the text is drawn with, so the width found is where the drawn text ends.
   // Blanks at the end of a wrapped text do not make a line of their own.
   const QStringList wrapped = lines(text);
   for (qsizetype k = wrapped.size() - 1; k >= 0; --k) {
     const QString line = platform::Trim(wrapped[k]);
-    if (!line.isEmpty()) return Px(width(line));
+    if (!line.isEmpty()) return width(line);
   }
   return 0;
 }
@@ -29,14 +29,26 @@ int LastLineOf(const QString& text, double wrap, const Width& width, const Lines
 
 int LastLineWidth(const QString& text, double wrap,
                   const std::function<double(const QString&)>& width) {
-  return LastLineOf(text, wrap, width,
-                    [&](const QString& t) { return platform::WrapLines(t, wrap, width); });
+  return Px(LastLineOf(text, wrap, width,
+                       [&](const QString& t) { return platform::WrapLines(t, wrap, width); }));
 }
 
-int LastLineWidth(platform::Graphics& g, const QString& text, double wrap) {
+namespace {
+
+double LastLineOf(platform::Graphics& g, const QString& text, double wrap) {
   return LastLineOf(
       text, wrap, [&g](const QString& t) { return g.StringWidth(t); },
       [&](const QString& t) { return g.WrapText(t, wrap); });
+}
+
+}  // namespace
+
+int LastLineWidth(platform::Graphics& g, const QString& text, double wrap) {
+  return Px(LastLineOf(g, text, wrap));
+}
+
+int LastLineEnd(platform::Graphics& g, const QString& text, double wrap) {
+  return PxEnd(LastLineOf(g, text, wrap));
 }
 
 int L919FIdexHWidth(const QString& text, double wrap) {
@@ -74,8 +86,8 @@ void DrawWordProblem(platform::Graphics& g, int i, int x0, int y0, double wrap) 
   for (int k = 1; k < f.size(); ++k) {
     // Each prefix is exactly the drawn text up to an exponent's gap, so the exponent lands where
     // the wrapped text has put that gap: at the end of the prefix's last line (the whole prefix
-    // when it is narrower than the wrap).
-    const int dx = LastLineWidth(g, prefix, wrap);
+    // when it is narrower than the wrap), rounded up so that the digit never touches the letter.
+    const int dx = LastLineEnd(g, prefix, wrap);
     const int h = Px(g.StringHeight(prefix, wrap));
     const QString exponent = platform::Str(platform::ToInt(platform::Val(f[k])));
     g.TextSize = 10;

@@ -18,6 +18,9 @@ int LastLineWidth(const QString& text, double wrap,
                   const std::function<double(const QString&)>& width);
 // The same in the surface's current font, through its kept wraps.
 int LastLineWidth(platform::Graphics& g, const QString& text, double wrap);
+// Where that last line ends, rounded up to a whole pixel: the place of a raised digit that
+// follows the text, which must not start inside its last letter.
+int LastLineEnd(platform::Graphics& g, const QString& text, double wrap);
 
 // The last line's width of text wrapped at wrap, measured in Times 12 plain: where the text ends
 // on the preview when the word-problem drawing wraps it.

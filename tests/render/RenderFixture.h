@@ -24,6 +24,13 @@ inline int W(const QString& text, const QString& font = QStringLiteral("Times"),
   return render::Px(m.StringWidth(text));
 }
 
+// Where text in Times 12 ends, rounded up: the place of a piece that follows it.
+inline int End(const QString& text) {
+  platform::MeasureGraphics m;
+  render::SetFont(m, QStringLiteral("Times"), 12);
+  return render::PxEnd(m.StringWidth(text));
+}
+
 inline double LineHeight(const QString& font = QStringLiteral("Times"), double size = 12) {
   platform::MeasureGraphics m;
   render::SetFont(m, font, size);

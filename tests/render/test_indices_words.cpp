@@ -157,7 +157,7 @@ TEST_F(WordProblems, SquareOnTheFirstLine) {
   EXPECT_EQ(One(g, shown).y, 116);
   EXPECT_EQ(One(g, shown).wrap, 474);
   const Call& two = One(g, "2");
-  EXPECT_EQ(two.x, 76 + W("A square has an area of 49 cm"));
+  EXPECT_EQ(two.x, 76 + End("A square has an area of 49 cm"));
   EXPECT_EQ(two.y, 100 + render::Px(LineHeight()) + 1);
   EXPECT_EQ(two.size, 10);
   EXPECT_EQ(g.TextSize, 12);
@@ -190,9 +190,9 @@ TEST_F(WordProblems, ExponentsAfterWrappedLines) {
 
   const Call& two = One(g, "2");
   const Call& three = One(g, "3");
-  EXPECT_EQ(two.x, 254 + 76 + W(platform::Trim(lines1.last())));
+  EXPECT_EQ(two.x, 254 + 76 + End(platform::Trim(lines1.last())));
   EXPECT_EQ(two.y, render::Px(lines1.size() * lh) + 1);
-  EXPECT_EQ(three.x, 254 + 76 + W(platform::Trim(lines2.last())));
+  EXPECT_EQ(three.x, 254 + 76 + End(platform::Trim(lines2.last())));
   EXPECT_EQ(three.y, render::Px(lines2.size() * lh) + 1);
   // The text drawn is the one the exponents were placed against.
   EXPECT_EQ(One(g, shown).x, 254 + 76);

@@ -57,32 +57,54 @@ std::vector<Sheet> Sheets() {
     for (int level = 1; level <= 3; ++level)
       s.push_back({std::string("Fractions_") + rows[row] + "_Type" + std::to_string(level), 11,
                    level, row, 0});
-  // Word problems whose answers carry squares and cubes of their units: only the key, whose
-  // answers stand on one line (the questions wrap, and their digits are placed by the wrap).
+  // Word problems whose questions and answers carry squares and cubes of their units; the
+  // questions wrap, and a digit follows the line on which its word ends.
   for (int topic = 23; topic <= 29; ++topic)
     for (int level = 1; level <= 3; ++level)
       s.push_back({"WordProblems" + std::to_string(topic) + "_Type" + std::to_string(level), topic,
-                   level, 1, 0, false});
+                   level, 1, 0});
   return s;
 }
 
 // A piece placed after the text of its line: a raised index in Times 10 (baseline 2 or 3
-// pixels above the line's), a numerator underlined in Times 9 (5 above) or a denominator in
-// Times 9 (4 below). The line's baselines it may belong to.
+// pixels above the line's; 1 in a word problem's question), a numerator underlined in Times 9
+// (5 above) or a denominator in Times 9 (4 below). The line's baselines it may belong to.
 std::vector<double> LinesOf(const Call& c) {
   if (c.font != QStringLiteral("Times")) return {};
-  if (c.size == 10 && !c.underline) return {c.y + 2, c.y + 3};
+  if (c.size == 10 && !c.underline) return {c.y + 1, c.y + 2, c.y + 3};
   if (c.size == 9) return {c.underline ? c.y + 5 : c.y - 4};
   return {};
 }
 
-double Measure(const Call& c, const QString& text) {
-  platform::MeasureGraphics m;
+// Sets a measuring surface to the text state a call was drawn in.
+void TextStateOf(const Call& c, platform::Graphics& m) {
   m.TextFont = c.font;
   m.TextSize = c.size;
   m.Bold = c.bold;
   m.Italic = c.italic;
+}
+
+double Measure(const Call& c, const QString& text) {
+  platform::MeasureGraphics m;
+  TextStateOf(c, m);
   return m.StringWidth(text);
+}
+
+// A wrapped text as the lines it is drawn in, one call each, one line height apart.
+std::vector<Call> Lines(const Call& c) {
+  if (c.wrap <= 0) return {c};
+  platform::MeasureGraphics m;
+  TextStateOf(c, m);
+  std::vector<Call> lines;
+  const QStringList wrapped = m.WrapText(c.text, c.wrap);
+  for (qsizetype k = 0; k < wrapped.size(); ++k) {
+    Call line = c;
+    line.text = wrapped[k];
+    line.y = c.y + double(k) * m.TextHeight();
+    line.wrap = 0;
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 struct Checked {
@@ -181,7 +203,7 @@ TEST_P(PrintedPiecesClear, NoIndexOrFractionTouchesTheTextBesideIt) {
   int firstKeyPage = -1;
   for (const Call& c : rec.Strings()) {
     if (c.page >= int(pages.size())) pages.resize(c.page + 1);
-    pages[c.page].push_back(c);
+    for (const Call& line : Lines(c)) pages[c.page].push_back(line);
     if (firstKeyPage < 0 && c.text.endsWith(QStringLiteral(" - Answers"))) firstKeyPage = c.page;
   }
   ASSERT_GT(firstKeyPage, 0) << "no answer key printed";

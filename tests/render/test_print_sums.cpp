@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "render/PrintSum.h"
+#include "render/SumLayout.h"
 #include "test_print_fixture.h"
 
 namespace print_test {
@@ -26,13 +27,14 @@ double Wr(const QString& t, double size = 12, const QString& font = QStringLiter
   return m.StringWidth(t);
 }
 
-// Where a wrapped text ends: the width of its last line (the text's own when it fits on one).
+// Where a wrapped text ends, rounded up to a whole pixel: the width of its last line (the
+// text's own when it fits on one).
 int EndOfText(const QString& text, double wrap) {
-  if (Wr(text) < wrap) return W(text);
+  if (Wr(text) < wrap) return render::PxEnd(Wr(text));
   platform::MeasureGraphics m;
   m.TextFont = QStringLiteral("Times");
   m.TextSize = 12;
-  return W(m.WrapText(text, wrap).last().trimmed());
+  return render::PxEnd(Wr(m.WrapText(text, wrap).last().trimmed()));
 }
 
 class PrintSumTest : public PrintTest {
