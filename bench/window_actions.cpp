@@ -21,6 +21,7 @@
 #include "PrintReplay.h"
 #include "app/App.h"
 #include "mainwindow/Module1Window.h"
+#include "mainwindow/PrintWorksheet.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
@@ -251,16 +252,8 @@ void PrintPdfBare(benchmark::State& state, bool words) {
   Program& p = TheProgram();
   p.Worksheet(Sums(state), AnswerSpaces(state), words);
   const Window1& w = *p.w;
-  render::PrintHeader header;
-  header.School = platform::Trim(w.SchoolField->text());
-  header.WSTitle = platform::Trim(w.WSTField->text());
-  header.Instructions = platform::Trim(w.InstrField->text());
-  header.NameSp = platform::Trim(w.NameSpField->text());
-  header.ClassSp = platform::Trim(w.ClassSpField->text());
-  header.DateSp = platform::Trim(w.DateSpField->text());
-  header.MxMarks = commands::ReadMaxMarks(w.MxMkField->text());
   render::PrintJob job =
-      render::MakePrintJob(header, w.CheckBox7->isChecked(), w.CheckBox8->isChecked());
+      render::MakePrintJob(HeaderFromFields(w), w.CheckBox7->isChecked(), w.CheckBox8->isChecked());
   {
     QPrinter printer;
     SetUpPdfPrinter(printer, p.desk.pdf);

@@ -7,19 +7,16 @@
 #include <QPrinter>
 
 #include "mainwindow/PrintWorksheet.h"
-#include "mainwindow/Window1_Commands.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/Window1_Commands.h"
 #include "model/Module1.h"
 #include "platform/Desktop.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
-namespace {
-
-// The header as the fields hold it, trimmed as the preview copies it. Read from the fields
-// rather than from the model, which holds them only as of the last paint; the model itself is
-// left alone, since printing changes nothing of the worksheet.
+// Read from the fields rather than from the model, which holds them only as of the last paint;
+// the model itself is left alone, since printing changes nothing of the worksheet.
 render::PrintHeader HeaderFromFields(const Window1& w) {
   render::PrintHeader h;
   h.School = platform::Trim(w.SchoolField->text());
@@ -31,8 +28,6 @@ render::PrintHeader HeaderFromFields(const Window1& w) {
   h.MxMarks = commands::ReadMaxMarks(w.MxMkField->text());
   return h;
 }
-
-}  // namespace
 
 bool PrintWorksheet(const render::PrintRequest& request) {
   render::PrintJob job =
