@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <QLocale>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -44,9 +45,12 @@ struct Decimal {
 
 // The 15 significant digits of |v| (v finite and not zero) and the power of ten of the first.
 void SignificantDigits(double v, std::string& digits, int& exponent) {
+  // to_chars, not printf: printf writes the C library locale's point, which the application
+  // takes from the system and which is more than one byte in some locales.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-  const std::string s = buf;
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  const std::string s(buf, end.ptr);
   digits = s.substr(0, 1) + s.substr(2, 14);
   exponent = std::atoi(s.c_str() + s.find('e') + 1);
 }
