@@ -21,8 +21,6 @@ namespace {
 const QString kCaret = QStringLiteral("^");
 
 int Width(platform::Graphics& g, const QString& t) { return Px(g.StringWidth(t)); }
-// Where a raised index or a fraction stands after the text t drawn at the answer's left edge.
-int End(platform::Graphics& g, const QString& t) { return PxEnd(g.StringWidth(t)); }
 
 void Size(platform::Graphics& g, double size, bool italic = false) {
   g.TextFont = QStringLiteral("Times");
@@ -73,7 +71,7 @@ void AlgebraicFraction(platform::Graphics& g, int i, int ax, int y) {
   int fx = ax;
   if (!tq1[i].isEmpty()) {
     g.DrawString(tq1[i], ax, y);
-    fx = ax + End(g, tq1[i]);
+    fx = ax + TextEnd(g, tq1[i]);
   }
   Size(g, 9);
   const int h = Px((g.StringWidth(Ans1[i]) - g.StringWidth(Ans2[i])) / 2);
@@ -94,7 +92,7 @@ void Fraction(platform::Graphics& g, int i, int ax, int y) {
   QString num = NthField(a, slash, 2);
   const QString den = NthField(a, slash, 3);
   Put(g, whole, ax, y);
-  const int off = End(g, whole);
+  const int off = TextEnd(g, whole);
   Size(g, 9);
   const auto W = [&g](const QString& t) { return double(Width(g, t)); };
   num = WidenNumerator(num, den, W);
@@ -115,7 +113,7 @@ void WordProblem(platform::Graphics& g, int i, int ax, int y) {
   }
   const QString f1 = NthField(a, kCaret, 1);
   Put(g, f1, ax, y);
-  int off = End(g, f1);
+  int off = TextEnd(g, f1);
   const LeadingIndex second = SplitIndex(NthField(a, kCaret, 2));
   Size(g, 10);
   Put(g, second.text, ax + off, y - 3);
@@ -145,8 +143,8 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
     case 2: {
       label();
       Put(g, Ans1[i], ax, y);
-      const int d1 = End(g, sd1[i]);
-      const int d2 = End(g, sd2[i]);  // sd2 holds blanks where the first exponent stands
+      const int d1 = TextEnd(g, sd1[i]);
+      const int d2 = TextEnd(g, sd2[i]);  // sd2 holds blanks where the first exponent stands
       Size(g, 10);
       Put(g, APow1[i], ax + d1, y - 2);
       Put(g, APow2[i], ax + d2, y - 2);
@@ -157,8 +155,8 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       Put(g, Ans2[i], ax, y);
       // Ans2 holds two blanks where each exponent stands, so the text in front of the second
       // exponent is the first part, those two blanks and the second part, as Ans2 draws them.
-      const int d1 = End(g, Asp[1][i]);
-      const int d2 = End(g, Asp[1][i] + QStringLiteral("  ") + Asp[2][i]);
+      const int d1 = TextEnd(g, Asp[1][i]);
+      const int d2 = TextEnd(g, Asp[1][i] + QStringLiteral("  ") + Asp[2][i]);
       Size(g, 10);
       Put(g, AnsIndx[1][i], ax + d1, y - 2);
       Put(g, AnsIndx[2][i], ax + d2, y - 2);
@@ -169,7 +167,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       // A squared bracket is written "(...)^2" at the end: the bracket, then a raised 2.
       if (InStr(s, kCaret) > 0) {
         s = NthField(s, kCaret, 1);
-        const int d = End(g, s);
+        const int d = TextEnd(g, s);
         Size(g, 10);
         g.DrawString(QStringLiteral("2"), ax + d, y - 2);
         Size(g, 12);
@@ -222,7 +220,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
       Fraction(g, i, ax, y);
       break;
     case 14: {
-      const int w = End(g, Ans1[i]);
+      const int w = TextEnd(g, Ans1[i]);
       label();
       Put(g, Ans1[i], ax, y);
       Size(g, 10);

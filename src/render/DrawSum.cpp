@@ -100,7 +100,7 @@ void DrawStandardForm(platform::Graphics& g, int i, int ex, int y0) {
   // " x 10", the raised power, the operator and second number, the second power, the phrase.
   const auto end = [&g](const QString& t, double size) {
     g.TextSize = size;
-    return PxEnd(g.StringWidth(t));
+    return TextEnd(g, t);
   };
   const int power1 = end(Q[i], 12);
   const int second = power1 + end(Module1::QPow1[i], 10);

@@ -13,11 +13,10 @@ using namespace Module1;
 void Algebra(platform::Graphics& g, int i, int x0, int& y) {
   const int ex = x0 + 126;
   const auto W = [&g](const QString& t) { return Px(g.StringWidth(t)); };
-  const auto End = [&g](const QString& t) { return PxEnd(g.StringWidth(t)); };
   switch (Topic[i]) {
     case 1: {
-      const int d1 = End(sdist1[i]);
-      const int d2 = End(sdist2[i]);
+      const int d1 = TextEnd(g, sdist1[i]);
+      const int d2 = TextEnd(g, sdist2[i]);
       BesideWordProblem(i, x0, y);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Evaluate "), x0 + 76, y);
@@ -51,7 +50,7 @@ void Algebra(platform::Graphics& g, int i, int x0, int& y) {
       break;
     }
     case 3: {
-      const int d1 = End(sdist1[i]);
+      const int d1 = TextEnd(g, sdist1[i]);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Expand "), x0 + 76, y);
       Put(g, Q[i], ex, y);
@@ -61,7 +60,7 @@ void Algebra(platform::Graphics& g, int i, int x0, int& y) {
       break;
     }
     case 4: {
-      const int d1 = End(sdist1[i]);
+      const int d1 = TextEnd(g, sdist1[i]);
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Factorise "), x0 + 76, y);
       Put(g, Q[i], ex, y);

@@ -83,7 +83,7 @@ void Equation(platform::Graphics& g, int i, int x0, int y) {
       Put(g, Q1[i], ex, y + 14);
       break;
     case 7: {
-      const int a1 = PxEnd(g.StringWidth(dp1str[i]));  // the square follows its term
+      const int a1 = TextEnd(g, dp1str[i]);  // the square follows its term
       Number(g, i, x0, y);
       Put(g, QStringLiteral("Solve "), x0 + 76, y);
       Put(g, Q[i], ex, y);

@@ -46,7 +46,7 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
     const QString whole = NthField(e.terms[k], slash, 1);
     SetTimes12(g);
     Put(g, whole, E + p, Y);
-    p += PxEnd(g.StringWidth(whole));  // the fraction starts where the whole part ends
+    p += TextEnd(g, whole);  // the fraction starts where the whole part ends
 
     QString num = NthField(e.terms[k], slash, 2);
     QString den = NthField(e.terms[k], slash, 3);
@@ -66,7 +66,7 @@ void Fractions(platform::Graphics& g, int i, int X, int Y) {
     Put(g, num, E + p, Y - 5);
     g.Underline = false;
     Put(g, den, E + p + s, Y + 4);
-    p += PxEnd(g.StringWidth(num));  // a closing bracket starts where the bar ends
+    p += TextEnd(g, num);  // a closing bracket starts where the bar ends
     g.TextSize = 12;
     Put(g, closing, E + p, Y);
     p += W(closing);

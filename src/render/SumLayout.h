@@ -29,6 +29,8 @@ inline int Px(double v) { return platform::ToInt(v); }
 // end, rounded up to a whole pixel. Truncating, as Px does, can put the piece up to a pixel
 // inside the text, and on paper the two then touch.
 inline int PxEnd(double end) { return platform::ToInt(std::ceil(end)); }
+// Where text t ends in the surface's current font, rounded up: the place of what follows it.
+inline int TextEnd(platform::Graphics& g, const QString& t) { return PxEnd(g.StringWidth(t)); }
 
 // Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
 // draws in bold, and underlines are switched on only around a fraction's numerator.
