@@ -11,7 +11,20 @@
 
 namespace {
 
-using ReplacingTest = ReplaceTest;
+class ReplacingTest : public ReplaceTest {
+ protected:
+  // Adds count sums of the selected type, the first from a logged source of the given seed;
+  // returns its draws, which remake that very question when replayed.
+  std::vector<platform::Draw> AddSumsFirstLogged(unsigned seed, int count) {
+    DrawLog first(seed);
+    {
+      platform::ScopedRandomSource scoped(&first);
+      AddSums(1);
+    }
+    AddSums(count - 1);
+    return first.log;
+  }
+};
 using modeltest::SlotValues;
 
 std::vector<std::vector<modeltest::Value>> Sums(int from, int to) {
@@ -156,28 +169,23 @@ TEST_F(ReplacingTest, UndoAfterALaterCancelStillRestoresTheReplacedSum) {
 // one question only.
 TEST_F(ReplacingTest, ACandidateNeverRepeatsASumOfTheWorksheet) {
   Select(1, 1);
-  DrawLog firstSum(11);
-  {
-    platform::ScopedRandomSource scoped(&firstSum);
-    AddSums(1);
-  }
-  AddSums(9);
+  const std::vector<platform::Draw> firstSum = AddSumsFirstLogged(11, 10);
   ASSERT_EQ(Module1::N, 10);
   const QString chosen = Module1::Q[1];
 
   OpenReplace();
-  Replay once(firstSum.log, false);
+  Replay once(firstSum, false);
   {
     platform::ScopedRandomSource scoped(&once);
     ChooseSum(1);
   }
-  EXPECT_EQ(once.used, firstSum.log.size()) << "the first draw remade sum 1";
+  EXPECT_EQ(once.used, firstSum.size()) << "the first draw remade sum 1";
   ASSERT_TRUE(ReplaceWindow::CandidateExists());
   for (int i = 1; i <= 10; ++i) EXPECT_NE(Module1::Q[Slot()], Module1::Q[i]) << "sum " << i;
   EXPECT_TRUE(r->PushButton3->isEnabled());
 
   // Every draw now remakes sum 1: the attempts run out and the window says so.
-  Replay always(firstSum.log, true);
+  Replay always(firstSum, true);
   const int beeps = desk.beeps;
   {
     platform::ScopedRandomSource scoped(&always);
@@ -233,12 +241,7 @@ TEST_F(ReplacingTest, CopyButtonsPutTheStoredQuestionOnTheClipboard) {
 // replayed draws give a type with one question only.
 TEST_F(ReplacingTest, CopyWithoutACandidateLeavesTheClipboardAlone) {
   Select(18, 2);
-  DrawLog firstSum(5);
-  {
-    platform::ScopedRandomSource scoped(&firstSum);
-    AddSums(1);
-  }
-  AddSums(3);
+  const std::vector<platform::Draw> firstSum = AddSumsFirstLogged(5, 4);
   ASSERT_EQ(Module1::N, 4);
   OpenReplace();
   ChooseSum(1);
@@ -247,7 +250,7 @@ TEST_F(ReplacingTest, CopyWithoutACandidateLeavesTheClipboardAlone) {
 
   const QString copied = "copied before";
   desk.clipboard = copied;
-  Replay always(firstSum.log, true);
+  Replay always(firstSum, true);
   {
     platform::ScopedRandomSource scoped(&always);
     Push(r->PushButton4);
