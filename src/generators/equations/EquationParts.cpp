@@ -195,8 +195,9 @@ RightHandSide SplitRightHandSide(int num, int den, int largestDivisor) {
     r.wholeText = CStr(r.whole);
   }
   r.denominator = den;
-  // Each divisor once, largest first; for these denominators that ends in lowest terms except
-  // where a Part keeps a leftover factor on purpose.
+  // One pass, each divisor once, largest first. A fraction part whose common factor needs a
+  // divisor twice or is above largestDivisor keeps what is left (25/50 ends as 5/10): the key of
+  // these equations has always read so, and its worked examples rely on it.
   for (int k = largestDivisor; k >= 2; --k) {
     if (r.numerator % k == 0 && r.denominator % k == 0) {
       r.numerator /= k;

@@ -186,11 +186,9 @@ void L928AVCone7() {
   int r = 0, h = 0;
   double volume = 0;
   DrawSmallCone(random, r, h, volume);
-  // Everything after the stated volume is worked from it: the radius to two decimals, and the
-  // diameter as its double to the nearest whole number (the drawn one).
-  const double stated = AsStated(volume);
-  const double radius =
-      RoundByFormat(std::sqrt(((3 * stated) / 3.14) / h), QStringLiteral("##.##"));
+  // Everything after the stated volume is worked from it: the radius to two decimals, the
+  // diameter as twice that radius and the area from that radius.
+  const double radius = RadiusOfStatedVolume(AsStated(volume), h);
   const double l = TwoDecimals(std::sqrt(radius * radius + double(h * h)));
   static constexpr std::array<Phrasing, 3> kPhrasings = {{
       {"The volume of a solid cone with a height of {h} cm, is {V} cm^3. Find (i) the base radius, "
@@ -207,7 +205,7 @@ void L928AVCone7() {
                {{"h", Whole(h)},
                 {"V", StatedWhole(volume)},
                 {"r", Length(radius)},
-                {"d", Whole(NearestWhole(2 * radius))},
+                {"d", Length(2 * radius)},
                 {"A", Measure(TotalArea314(radius, l))}});
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "generators/common/NumberTexts.h"
 #include "generators/wordround/Phrasing.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -41,6 +42,12 @@ inline void DrawSmallCone(platform::Random& random, int& r, int& h, double& v) {
     h = random.InRange(2, 21);
     v = (((3.14 * r) * r) * h) / 3;
   } while (v >= 1500);
+}
+
+// The base radius, to two decimals, that a volume as stated and the height give (π = 3.14). A
+// diameter asked for from the same numbers is twice this radius, so the two answers agree.
+inline double RadiusOfStatedVolume(double stated, int h) {
+  return RoundByFormat(std::sqrt(((stated * 3) / 3.14) / h), QStringLiteral("##.##"));
 }
 
 }  // namespace generators::wordround

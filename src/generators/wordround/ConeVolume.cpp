@@ -100,10 +100,9 @@ void L928VolCone5() {
   int r = 0, h = 0;
   double v = 0;
   DrawSmallCone(random, r, h, v);
-  // The radius that the volume as stated gives; the diameter is its double to the nearest whole
-  // number, which is the drawn one.
-  const double stated = AsStated(v);
-  const double radius = std::sqrt(((stated * 3) / 3.14) / h);
+  // Worked back from the volume as stated, not from the drawn radius; the diameter is twice the
+  // radius as written, so both templates agree on the same numbers.
+  const double radius = RadiusOfStatedVolume(AsStated(v), h);
   static constexpr std::array<Phrasing, 3> kPhrasings = {{
       {"The volume of a cone with a height of {h} cm, is {V} cm^3. Find the base radius of the "
        "cone. [Take π = 3.14].",
@@ -119,7 +118,7 @@ void L928VolCone5() {
                {{"h", Whole(h)},
                 {"V", StatedWhole(v)},
                 {"r", FormatTrim(radius, QStringLiteral("##.##"))},
-                {"d", Whole(NearestWhole(2 * radius))}});
+                {"d", FormatTrim(2 * radius, QStringLiteral("##.##"))}});
 }
 
 }  // namespace generators

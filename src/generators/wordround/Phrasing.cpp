@@ -47,8 +47,6 @@ double TwoDecimals(double value) { return RoundByFormat(value, QStringLiteral("#
 
 double AsStated(double value) { return RoundByFormat(value, QStringLiteral("#,###")); }
 
-int NearestWhole(double value) { return platform::ToInt(platform::Round(value)); }
-
 double CubeRoot(double value) { return std::pow(value, 0.3333333333333333); }
 
 }  // namespace generators::wordround

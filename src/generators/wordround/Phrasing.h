@@ -42,10 +42,6 @@ double TwoDecimals(double value);
 // A stated area or volume as the question shows it (whole, grouping read back).
 double AsStated(double value);
 
-// The nearest whole number (halves away from zero), where a computed length becomes whole: 2 ×
-// 0.98 is 2, where truncation would give 1.
-int NearestWhole(double value);
-
 // A cube root as x to the power 0.3333333333333333, the power the answers are worked with.
 double CubeRoot(double value);
 

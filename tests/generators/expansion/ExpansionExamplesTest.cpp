@@ -303,7 +303,8 @@ TEST_F(ExpansionExamples, EveryDrawnPairOfFormulasSharesNoFactor) {
   }
 }
 
-// The answer builders, on the values each kind of form leaves (␣ in the Parts is a blank here).
+// The answer builders, on the values each kind of form leaves: the compact key text, the display
+// text with blanks where the raised 2 and 3 are drawn, and its pieces around those indices.
 TEST_F(ExpansionExamples, AnswerBuildersWriteCompactDisplayAndKeyFields) {
   struct Case {
     const char* name;

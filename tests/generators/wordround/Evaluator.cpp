@@ -295,17 +295,14 @@ Values SolveCone(const Problem& p) {
   if (!p.pi) Fail("no π", p.text);
   const Fraction pi = *p.pi;
   Values v;
-  Fraction r, diameter;
+  Fraction r;
   if (p.Has(Kind::Radius) || p.Has(Kind::Diameter)) {
     r = p.Has(Kind::Radius) ? p.Given(Kind::Radius) : Half(p.Given(Kind::Diameter));
-    diameter = kTwo * r;
   } else {
-    // From the volume and the height: the radius to two decimals, the diameter to the nearest
-    // whole number.
-    const Fraction squared = kThree * p.Given(Kind::Volume) / (pi * p.Given(Kind::Height));
-    r = RoundedSqrt(squared, 2);
-    diameter = RoundedSqrt(Fraction(4) * squared, 0);
+    // From the volume and the height: the radius to two decimals, the diameter twice that radius.
+    r = RoundedSqrt(kThree * p.Given(Kind::Volume) / (pi * p.Given(Kind::Height)), 2);
   }
+  const Fraction diameter = kTwo * r;
   Fraction h;
   if (p.Has(Kind::Height)) {
     h = p.Given(Kind::Height);

@@ -358,12 +358,26 @@ const std::vector<Example>& Examples() {
        "The volume of a cone with a height of 2 cm, is 2 cm^3. Find the base radius of the cone. "
        "[Take π = 3.14].",
        ".98 cm"},
-      {"ConeVolume5DiameterToTheNearestWhole",
+      // A diameter worked back from a stated volume is twice the radius that volume gives, not
+      // the drawn diameter (here 2 cm) that the rounding of the volume hides.
+      {"ConeVolume5DiameterIsTwiceTheStatedRadius",
        L928VolCone5,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
        "A cone of height 2 cm, has a volume of 2 cm^3. Find the diameter of its base. [Take π = "
        "3.14].",
-       "2 cm"},
+       "1.96 cm"},
+      {"ConeVolume5DiameterOfTheRadiusTemplate",
+       L928VolCone5,
+       {{1, 10, 2}, {2, 21, 2}, {1, 3, 2}},
+       "A cone of height 2 cm, has a volume of 8 cm^3. Find the diameter of its base. [Take π = "
+       "3.14].",
+       "3.9 cm"},
+      {"ConeVolume5RadiusOfTheSameNumbers",
+       L928VolCone5,
+       {{1, 10, 2}, {2, 21, 2}, {1, 3, 1}},
+       "The volume of a cone with a height of 2 cm, is 8 cm^3. Find the base radius of the cone. "
+       "[Take π = 3.14].",
+       "1.95 cm"},
       {"ConeVolume5Largest",
        L928VolCone5,
        {{1, 10, 10}, {2, 21, 14}, {1, 3, 3}},
@@ -463,22 +477,25 @@ const std::vector<Example>& Examples() {
        "The volume of a solid cone with a height of 2 cm, is 2 cm^3. Find (i) the base radius, "
        "(ii) the surface area of the cone. [Take π = 3.14].",
        "0.98 cm; 9.88 cm^2"},
-      {"ConeBoth7DiameterToTheNearestWhole",
+      // The diameter is twice the radius that the stated volume gives, as the area is worked
+      // from that radius (not the drawn diameter 2 cm).
+      {"ConeBoth7DiameterIsTwiceTheStatedRadius",
        L928AVCone7,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
        "A cone of height 2 cm, has a volume of 2 cm^3. Find (i) the diameter of its base, (ii) its "
        "surface area. [Take π = 3.14].",
-       "2 cm; 9.88 cm^2"},
+       "1.96 cm; 9.88 cm^2"},
       {"ConeBoth7Radius",
        L928AVCone7,
        {{1, 10, 3}, {2, 21, 3}, {1, 3, 3}},
        nullptr,
        "2.99 cm; 67.88 cm^2"},
+      // Twice 2.99 cm, the radius the area is worked from (the drawn diameter was 6 cm).
       {"ConeBoth7Diameter",
        L928AVCone7,
        {{1, 10, 3}, {2, 21, 3}, {1, 3, 2}},
        nullptr,
-       "6 cm; 67.88 cm^2"},
+       "5.98 cm; 67.88 cm^2"},
       // Spheres, surface area.
       {"SphereArea1Smallest",
        L929AreaSphere1,
@@ -793,6 +810,12 @@ const std::vector<Example>& Examples() {
        nullptr,
        ",98 cm",
        true},
+      {"CommaConeVolume5Diameter",
+       L928VolCone5,
+       {{1, 10, 2}, {2, 21, 2}, {1, 3, 2}},
+       nullptr,
+       "3,9 cm",
+       true},
       {"CommaConeBoth6Largest",
        L928AVCone6,
        {{1, 10, 10}, {2, 21, 14}, {1, 3, 3}},
@@ -829,5 +852,52 @@ TEST_P(WorkedExample, WritesTheQuestionAndAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Solids, WorkedExample, ::testing::ValuesIn(Examples()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every cone the volume makers can draw, through each template of the two makers that work the
+// base back from a stated volume and the height: the answer is what the question's own numbers
+// give, and the diameter template answers twice what the radius templates answer, area alike.
+TEST_F(SolidsTest, ConeDiametersAgreeWithTheirQuestions) {
+  struct Maker {
+    const char* name;
+    void (*make)();
+    Rules rules;
+  };
+  const std::array<Maker, 2> makers = {
+      {{"L928VolCone5", L928VolCone5, {false, true, false}}, {"L928AVCone7", L928AVCone7, {}}}};
+  const auto answerOf = [](void (*make)(), int r, int h, int t) {
+    ClearWorksheet();
+    Module1::N = 1;
+    platform::ScriptedRandom draws(Draws({{1, 10, r}, {2, 21, h}, {1, 3, t}}).Draws());
+    platform::ScopedRandomSource source(&draws);
+    make();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    return std::pair{Module1::Q[1], Module1::Ans1[1]};
+  };
+  const auto firstNumber = [](const QString& answer) {
+    return platform::CDbl(answer.section(' ', 0, 0));
+  };
+  int cones = 0;
+  for (const Maker& m : makers) {
+    SCOPED_TRACE(m.name);
+    for (int r = 1; r <= 10; ++r) {
+      for (int h = 2; h <= 21; ++h) {
+        if (3.14 * r * r * h / 3 >= 1500) continue;  // the makers draw such a cone again
+        SCOPED_TRACE("r = " + std::to_string(r) + ", h = " + std::to_string(h));
+        ++cones;
+        const auto [question, diameter] = answerOf(m.make, r, h, 2);
+        ASSERT_TRUE(question.contains("diameter")) << question.toStdString();
+        EXPECT_EQ(diameter.toStdString(), ExpectedAnswer(question, m.rules).toStdString())
+            << question.toStdString();
+        for (const int t : {1, 3}) {
+          const auto [radiusQuestion, radius] = answerOf(m.make, r, h, t);
+          ASSERT_TRUE(radiusQuestion.contains("radius")) << radiusQuestion.toStdString();
+          EXPECT_DOUBLE_EQ(firstNumber(diameter), 2 * firstNumber(radius));
+          EXPECT_EQ(diameter.section(';', 1), radius.section(';', 1));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cones, 2 * 189);
+}
 
 }  // namespace
