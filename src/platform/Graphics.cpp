@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,7 @@ struct FontMeasures {
   FontMeasures(const QFont& f, double line) : font(f), metrics(f), lineHeight(line) {}
 
   double Width(const QString& text);
+  double InkRight(const QString& text);
   QStringList Wrap(const QString& text, double wrap);
 
  private:
@@ -133,6 +135,7 @@ struct FontMeasures {
   }
 
   QHash<QString, double> widths_;
+  QHash<QString, double> inkRights_;
   QHash<quint64, double> joins_;
   // The kept wraps, in two generations: when the newer fills up it becomes the older and the
   // older is dropped, so the texts in use stay while the memory stays bounded.
@@ -148,6 +151,17 @@ double FontMeasures::Width(const QString& text) {
   if (it != widths_.constEnd()) return *it;
   if (widths_.size() >= kWidthsKept) widths_.clear();
   return *widths_.insert(text, Shaped(text));
+}
+
+// The right edge of the text's glyph outlines, from the exact outlines rather than the glyphs'
+// boxes, which are rounded to whole pixels.
+double FontMeasures::InkRight(const QString& text) {
+  auto it = inkRights_.constFind(text);
+  if (it != inkRights_.constEnd()) return *it;
+  if (inkRights_.size() >= kWidthsKept) inkRights_.clear();
+  QPainterPath ink;
+  ink.addText(0, 0, font, text);
+  return *inkRights_.insert(text, ink.isEmpty() ? 0 : ink.boundingRect().right());
 }
 
 // What a run of blanks adds between a word ending in a and one starting with b: the blanks'
@@ -309,6 +323,17 @@ Graphics::MetricsCache& Graphics::Cached() const {
 
 QFont Graphics::CurrentFont() const { return Cached().measures->font; }
 
+double Graphics::InkRight(const QString& text) {
+  return text.isEmpty() ? 0 : Cached().measures->InkRight(text);
+}
+
+QRectF Graphics::UnderlineBar(double x, double y, double width) {
+  const QFontMetricsF& fm = Metrics();
+  const double thickness = std::max(1.0, std::round(fm.lineWidth()));
+  const double top = std::round(y + std::max(1.0, fm.underlinePos()));
+  return QRectF(x, top, width, thickness);
+}
+
 int Graphics::FontGeneration() const { return Cached().generation; }
 
 void CopyTextState(const Graphics& from, Graphics& to) {
@@ -440,14 +465,9 @@ void PainterGraphics::PaintTextLine(const QString& line, double x, double y, dou
   } else {
     painter_->drawText(QPointF(x, y), line);
   }
-  if (Underline && width > 0) {
-    // Our own underline under the whole advance, blanks included: a stacked fraction's bar is
-    // its numerator's underline and must span the blanks that centre the numerator.
-    const QFontMetricsF& fm = Metrics();
-    const double thickness = std::max(1.0, std::round(fm.lineWidth()));
-    const double top = std::round(y + std::max(1.0, fm.underlinePos()));
-    painter_->fillRect(QRectF(x, top, width, thickness), ForeColor);
-  }
+  // Our own underline under the whole advance, blanks included: a stacked fraction's bar is its
+  // numerator's underline and must span the blanks that centre the numerator.
+  if (Underline && width > 0) painter_->fillRect(UnderlineBar(x, y, width), ForeColor);
 }
 
 namespace {

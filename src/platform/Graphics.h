@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,9 @@ class Graphics {
   double StringHeight(const QString& text, double wrap);  // wrapped lines x TextHeight
   double TextAscent();
   double TextHeight();  // the line height
+  // Where the text's ink ends, from where it starts: the right edge of its glyphs' outlines (0
+  // for blanks). An italic letter's ink can reach past its advance width.
+  double InkRight(const QString& text);
   // WrapLines in the current font. Each word is measured once and kept, lines are built from
   // the measured words and the blanks between them, and a line is measured whole only where it
   // comes close to the wrap width, so a text costs time in proportion to its length and breaks
@@ -73,6 +77,10 @@ class Graphics {
 
   // The QFont of the current text state (without underline: the surface draws its own).
   QFont CurrentFont() const;
+  // The underline of a line of the given advance width drawn at baseline y from x, in the
+  // current font: a filled bar whole pixels high (a stacked fraction's bar is its numerator's
+  // underline).
+  QRectF UnderlineBar(double x, double y, double width);
 
   enum class Shape { DrawRect, FillRect, ClearRect, DrawOval, FillOval };
 

@@ -36,26 +36,26 @@ void Indices(platform::Graphics& g, int i, int ax, int y) {
   const QString f1 = NthField(a, kCaret, 1);
   Size(g, 12, true);
   Put(g, f1, ax + off, y);
-  off = Px(off + g.StringWidth(f1) + 1);
+  off = After(g, off, f1, 1);
   QString letters;
   for (int f = 2; f <= 3; ++f) {
     const LeadingIndex idx = SplitIndex(NthField(a, kCaret, f));
     if (f == 3 && !letters.isEmpty()) {
       Size(g, 12, true);
-      off = Px(off + g.StringWidth(letters) + 1);
+      off = After(g, off, letters, 1);
     }
     letters = idx.rest;
     const QString index = (idx.value == 0 || idx.value == 1) ? QString() : idx.text;
     Size(g, 10);
     Put(g, index, ax + off, y - 3);
-    off = Px(off + g.StringWidth(index));
+    off = After(g, off, index, 0);
     Size(g, 12, true);
     Put(g, letters, ax + off, y);
   }
   const QString last = NthField(a, kCaret, 4);
   if (!letters.isEmpty()) {
     Size(g, 12, true);
-    off = Px(off + g.StringWidth(letters) + 1);
+    off = After(g, off, letters, 1);
   }
   Size(g, 10);
   if (last != QStringLiteral("1")) Put(g, last, ax + off, y - 3);

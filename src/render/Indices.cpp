@@ -46,26 +46,26 @@ int Walk(platform::Graphics& g, const QString& text, int x, int y0, bool draw) {
     else
       SetFont(g, kTimes, 12);
     put(o, d, y0 + kBaseline);
-    d = Px(d + g.StringWidth(o) + 1);
+    d = After(g, d, o, 1);
     const QString& term = e.terms[j];
     const QString base = NthField(term, QStringLiteral("^"), 1);
     SetFont(g, kTimes, 12, true);
     put(base, d, y0 + kBaseline);
-    d = Px(d + g.StringWidth(base) + 1);
+    d = After(g, d, base, 1);
     for (int k = 2; k <= 4; ++k) {
       const IndexPart p = ReadIndex(NthField(term, QStringLiteral("^"), k));
       SetFont(g, kTimes, 10);
       put(p.raised, d, y0 + 13);
-      d = Px(d + g.StringWidth(p.raised));
+      d = After(g, d, p.raised, 0);
       SetFont(g, kTimes, 12, true);
       put(p.rest, d, y0 + kBaseline);
-      if (!p.rest.isEmpty()) d = Px(d + g.StringWidth(p.rest) + 1);
+      if (!p.rest.isEmpty()) d = After(g, d, p.rest, 1);
     }
     // Text between a fourth and a fifth "^" is raised whole; anything after a fifth is dropped.
     const QString fifth = NthField(term, QStringLiteral("^"), 5);
     SetFont(g, kTimes, 10);
     put(fifth, d, y0 + 13);
-    d = Px(d + g.StringWidth(fifth));
+    d = After(g, d, fifth, 0);
   }
   SetFont(g, kTimes, 10);
   return d;

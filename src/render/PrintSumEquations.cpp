@@ -17,14 +17,16 @@ namespace {
 
 void SimpleOrInequality(platform::Graphics& g, int i, int x0, int y) {
   const int ex = x0 + 126;
-  const auto W = [&g](const QString& t) { return Px(g.StringWidth(t)); };
+  // The second and third fractions stand where the text before them ends (a mixed number's
+  // whole part, the first fraction of an equation of two).
+  const auto end = [&g](const QString& t) { return TextEnd(g, t); };
   int a1 = 0, a2 = 0;
   const QString two = QStringLiteral("  ");
   if (Q[i] == QStringLiteral("=")) {
     // Fraction = fraction: the anchors measure fraction texts, so in the fractions' size.
     g.TextSize = 8;
-    a1 = W(dp1str[i]);
-    a2 = W(dp2str[i]);
+    a1 = end(dp1str[i]);
+    a2 = end(dp2str[i]);
     g.TextSize = 12;
     g.DrawString(Q[i], ex + a1, y);
   } else if (Topic[i] == 9 && (sd1[i] == QStringLiteral("^") || sd1[i] == QStringLiteral("#"))) {
@@ -39,11 +41,11 @@ void SimpleOrInequality(platform::Graphics& g, int i, int x0, int y) {
     g.DrawString(glyph, ex + s, y - 2);
     g.DrawString(QStringLiteral("\u2013"), ex + s, y + 2);
     g.TextSize = 12;
-    a1 = W(dp1str[i]);
-    a2 = W(dp2str[i]);
+    a1 = end(dp1str[i]);
+    a2 = end(dp2str[i]);
   } else {
-    a1 = W(dp1str[i]);
-    a2 = W(dp2str[i]);
+    a1 = end(dp1str[i]);
+    a2 = end(dp2str[i]);
     Put(g, Q[i], ex, y);
   }
   if (V1[i] == QStringLiteral("1")) {

@@ -37,37 +37,37 @@ void Indices(platform::Graphics& g, int i, int x0, int y) {
     g.TextSize = isX ? 10 : 12;
     g.Italic = false;
     Put(g, e.ops[k], X0 + o, y);
-    o = Px(o + g.StringWidth(e.ops[k]) + 1);
+    o = After(g, o, e.ops[k], 1);
 
     const QString base = NthField(term, QStringLiteral("^"), 1);
     italic12();
     Put(g, base, X0 + o, y);
-    o = Px(o + g.StringWidth(base) + 1);
+    o = After(g, o, base, 1);
 
     QString rest;
     for (int f = 2; f <= 4; ++f) {
       const LeadingIndex idx = SplitIndex(NthField(term, QStringLiteral("^"), f));
       if (f >= 3 && !rest.isEmpty()) {
         italic12();
-        o = Px(o + g.StringWidth(rest) + 1);
+        o = After(g, o, rest, 1);
       }
       rest = idx.rest;
       // An index of 0 or 1 is not written.
       const QString s = (idx.value == 0 || idx.value == 1) ? QString() : idx.text;
       upright10();
       Put(g, s, X0 + o, y - 3);
-      o = Px(o + g.StringWidth(s));
+      o = After(g, o, s, 0);
       italic12();
       Put(g, rest, X0 + o, y);
     }
     const QString last = NthField(term, QStringLiteral("^"), 5);
     if (!rest.isEmpty()) {
       italic12();
-      o = Px(o + g.StringWidth(rest) + 1);
+      o = After(g, o, rest, 1);
     }
     upright10();
     Put(g, last, X0 + o, y - 3);
-    o = Px(o + g.StringWidth(last));
+    o = After(g, o, last, 0);
   }
   SetTimes12(g);
 }

@@ -3,6 +3,7 @@
 // origin (x0, y0): y0 is the top of the sum's row, x0 the left edge of its column.
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Graphics.h"
@@ -29,8 +30,22 @@ inline int Px(double v) { return platform::ToInt(v); }
 // end, rounded up to a whole pixel. Truncating, as Px does, can put the piece up to a pixel
 // inside the text, and on paper the two then touch.
 inline int PxEnd(double end) { return platform::ToInt(std::ceil(end)); }
-// Where text t ends in the surface's current font, rounded up: the place of what follows it.
-inline int TextEnd(platform::Graphics& g, const QString& t) { return PxEnd(g.StringWidth(t)); }
+// Where the ink of text t drawn from x ends in the surface's current font, rounded up. An italic
+// letter's ink reaches past its advance (an italic f by almost two pixels at 12), so a piece
+// placed by the advance alone would stand on it.
+inline int InkEnd(platform::Graphics& g, double x, const QString& t) {
+  return PxEnd(x + g.InkRight(t));
+}
+// Where text t ends in the surface's current font, rounded up, or where its ink ends if that is
+// further: the place of what follows it.
+inline int TextEnd(platform::Graphics& g, const QString& t) {
+  return std::max(PxEnd(g.StringWidth(t)), InkEnd(g, 0, t));
+}
+// The place of a piece that follows text t drawn from x in an indices expression, which lays
+// its pieces out `gap` pixels past each advance, truncated: there, but never on the text's ink.
+inline int After(platform::Graphics& g, int x, const QString& t, int gap) {
+  return std::max(Px(x + g.StringWidth(t) + gap), InkEnd(g, x, t));
+}
 
 // Sets the text state the drawing relies on. Bold and underline are always switched off: no sum
 // draws in bold, and underlines are switched on only around a fraction's numerator.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "render/AnswerDraw.h"
+#include "render/SumLayout.h"
 #include "test_print_fixture.h"
 
 namespace print_test {
@@ -132,32 +133,32 @@ TEST_F(AnswerTest, InequalityOfTwoStrokesStandsInItsGap) {
 
 TEST_F(AnswerTest, IndexAnswersRaiseEveryIndexButOne) {
   const int i = AddSum(8);
-  const auto wi = [](const QString& t) {
+  // Each piece a pixel past the advance of the letters before it (truncated) or right after an
+  // index, and never on the ink of what stands before it.
+  const auto after = [](int off, const QString& t, bool italic) {
     platform::MeasureGraphics m;
-    m.TextFont = QStringLiteral("Times");
-    m.TextSize = 12;
-    m.Italic = true;
-    return m.StringWidth(t);
+    render::SetFont(m, QStringLiteral("Times"), italic ? 12 : 10, italic);
+    return render::After(m, off, t, italic ? 1 : 0);
   };
   Module1::Ans1[i] = QStringLiteral("2a^3b^-2c^5");
-  int off = platform::ToInt(wi("2a") + 1);
+  int off = after(0, "2a", true);
   std::vector<Piece> want{{"2a", ax, 100, 12, true}, {"3", double(ax + off), 97, 10}};
-  off = platform::ToInt(off + W("3", 10));
+  off = after(off, "3", false);
   want.push_back({"b", double(ax + off), 100, 12, true});
-  off = platform::ToInt(off + wi("b") + 1);
+  off = after(off, "b", true);
   want.push_back({"-2", double(ax + off), 97, 10});
-  off = platform::ToInt(off + W("-2", 10));
+  off = after(off, "-2", false);
   want.push_back({"c", double(ax + off), 100, 12, true});
-  off = platform::ToInt(off + wi("c") + 1);
+  off = after(off, "c", true);
   want.push_back({"5", double(ax + off), 97, 10});
   Expect(Draw(i), want);
 
   // Index 1 and 0 are not written; every power cancelled leaves an italic 1.
   Module1::Ans1[i] = QStringLiteral("a^1b^2");
-  off = platform::ToInt(wi("a") + 1);
+  off = after(0, "a", true);
   Expect(Draw(i), {{"a", ax, 100, 12, true},
                    {"b", double(ax + off), 100, 12, true},
-                   {"2", double(ax + platform::ToInt(off + wi("b") + 1)), 97, 10}});
+                   {"2", double(ax + after(off, "b", true)), 97, 10}});
   Module1::Ans1[i] = QStringLiteral("1");
   Expect(Draw(i), {{"1", ax, 100, 12, true}});
 }

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <vector>
 
+#include "generators/SumOptions.h"
+#include "generators/Topics.h"
 #include "model/ModelOps.h"
 #include "model/Module1.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "platform/Random.h"
 #include "render/PrintJob.h"
 #include "render/PrintRun.h"
 
@@ -116,6 +119,27 @@ class PrintTest : public ::testing::Test {
     job.W = width;
     job.H = height;
     return job;
+  }
+
+  // Up to `count` sums of a topic and type under the generator options in force, as the Add
+  // command makes them, from a seeded random source.
+  static void MakeSums(int topic, int level, int count, unsigned seed) {
+    generators::Options().PopupMenu1 = topic;
+    Module1::Level = level;
+    platform::SeedRandom(seed);
+    for (int k = 0; k < count; ++k) {
+      const int n = Module1::N + 1;
+      Module1::A = Module1::B = Module1::C = 0;
+      Module1::N = n;
+      Module1::Topic[n] = topic;
+      Module1::QHeight2[n] = 0;
+      if (topic <= 18) Module1::QHeight1[n] = topic == 6 ? 34 : 22;
+      if (generators::MakeSum(topic) != generators::SumResult::Made) {
+        Module1::EmptySum(n);
+        Module1::N = n - 1;
+        break;
+      }
+    }
   }
 
   // Every DrawString of text `text` on printed page `page` (0-based).

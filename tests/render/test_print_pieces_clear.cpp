@@ -170,25 +170,10 @@ class PrintedPiecesClear : public PrintTest, public ::testing::WithParamInterfac
   // Up to `count` sums of the sheet's topic and type, as the Add command makes them.
   static void MakeSheet(const Sheet& sheet, int count) {
     generators::Options() = {};
-    generators::Options().PopupMenu1 = sheet.topic;
     generators::Options().PopupMenu4 = sheet.menu4;
     generators::Options().PopupMenu5 = sheet.menu5;
-    Module1::Level = sheet.level;
-    platform::SeedRandom(7100 + sheet.topic * 40 + sheet.menu4 * 10 + sheet.level +
-                         sheet.menu5 * 5);
-    for (int k = 0; k < count; ++k) {
-      const int n = Module1::N + 1;
-      Module1::A = Module1::B = Module1::C = 0;
-      Module1::N = n;
-      Module1::Topic[n] = sheet.topic;
-      Module1::QHeight2[n] = 0;
-      if (sheet.topic <= 18) Module1::QHeight1[n] = sheet.topic == 6 ? 34 : 22;
-      if (generators::MakeSum(sheet.topic) != generators::SumResult::Made) {
-        Module1::EmptySum(n);
-        Module1::N = n - 1;
-        break;
-      }
-    }
+    MakeSums(sheet.topic, sheet.level, count,
+             7100 + sheet.topic * 40 + sheet.menu4 * 10 + sheet.level + sheet.menu5 * 5);
   }
 };
 

@@ -203,10 +203,11 @@ TEST_F(PrintSumTest, EquationFractionsStackAtTheirAnchors) {
   auto rec = Print(i, 0, y);
   ExpectAt(*rec, QStringLiteral("x"), 126, 95, 8, false, true);
   ExpectAt(*rec, QStringLiteral("3"), 126, 103, 8);
-  ExpectAt(*rec, QStringLiteral("5"), 126 + W(Module1::dp1str[i]), 95, 8, false, true);
+  // A fraction after text starts where that text ends, rounded up.
+  ExpectAt(*rec, QStringLiteral("5"), 126 + End(Module1::dp1str[i]), 95, 8, false, true);
   // Fraction = fraction: the anchors are measured in the fractions' size.
   Module1::Q[i] = QStringLiteral("=");
-  ExpectAt(*Print(i, 0, y), QStringLiteral("="), 126 + W(Module1::dp1str[i], 8), 100, 12);
+  ExpectAt(*Print(i, 0, y), QStringLiteral("="), 126 + End(Module1::dp1str[i], 8), 100, 12);
 }
 
 TEST_F(PrintSumTest, AlgebraicFractionsCentreTheSecondDenominator) {

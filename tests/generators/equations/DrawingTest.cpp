@@ -14,6 +14,7 @@
 #include "render/AnswerDraw.h"
 #include "render/DrawSum.h"
 #include "render/PrintSum.h"
+#include "render/SumLayout.h"
 
 namespace {
 
@@ -90,12 +91,19 @@ TEST_F(EquationTest, TheAnswerKeyAndThePrintoutShowTheSum) {
   render::PrintSum(page, 1, 0, y, 595);
   const Call* text = page.Find("  x +    = x – 6");
   ASSERT_NE(text, nullptr);
-  // The printout places the later fractions at the widths of their anchor texts.
+  // The printout places the later fractions where their anchor texts end, rounded up, so that
+  // the bar of "6 4/15" stands clear of the 6.
   const Call* second = Drawn(page, "2", 8, true);
   const Call* third = Drawn(page, " 4 ", 8, true);
   ASSERT_TRUE(second && third);
-  EXPECT_EQ(second->x, 126 + TimesPx(Module1::dp1str[1], 12));
-  EXPECT_EQ(third->x, 126 + TimesPx(Module1::dp2str[1], 12));
+  const auto end = [](const QString& anchor) {
+    platform::MeasureGraphics m;
+    render::SetTimes12(m);
+    return render::TextEnd(m, anchor);
+  };
+  EXPECT_EQ(second->x, 126 + end(Module1::dp1str[1]));
+  EXPECT_EQ(third->x, 126 + end(Module1::dp2str[1]));
+  EXPECT_GT(third->x, 126 + TimesPx(Module1::dp2str[1], 12));
 }
 
 TEST_F(EquationTest, AnInequalityIsPreviewedAndAnsweredWithItsSigns) {
