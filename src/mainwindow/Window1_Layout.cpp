@@ -24,6 +24,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -210,8 +211,11 @@ class TextField : public QLineEdit {
 
 // The typing limit: typing past it adds nothing, and a paste is cut to the room left, as a
 // field's maximum length does (pos is the caret after the insertion, so the cut comes off the
-// inserted text's end). Text the program sets is never cut: a document's header line or the
-// Date line, which starts one over its limit, keeps its whole text and may only shrink.
+// inserted text's end). The cut falls between characters: where the room ends inside one (an
+// emoji is two units), that character goes too. QLineEdit's own maximum length, which a field
+// without a limit of its own has, cuts a paste by units before this sees it; what it leaves of a
+// split character goes as well. Text the program sets is never cut: a document's header line or
+// the Date line, which starts one over its limit, keeps its whole text and may only shrink.
 class TypingLimit : public QValidator {
  public:
   TypingLimit(int limit, TextField* field)
@@ -219,13 +223,20 @@ class TypingLimit : public QValidator {
     connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = t.size(); });
   }
   State validate(QString& input, int& pos) const override {
-    if (input.size() <= limit_) return Acceptable;
     if (!field_->InUserEvent()) return Acceptable;
-    if (length_ > limit_) return input.size() <= length_ ? Acceptable : Invalid;
-    const int excess = int(input.size()) - limit_;
-    if (excess > pos) return Invalid;
-    input.remove(pos - excess, excess);
-    pos -= excess;
+    qsizetype cut = pos;
+    if (input.size() > limit_) {
+      if (length_ > limit_) return input.size() <= length_ ? Acceptable : Invalid;
+      const qsizetype excess = input.size() - limit_;
+      if (excess > pos) return Invalid;
+      cut = pos - excess;
+    } else if (input.size() < field_->maxLength()) {
+      return Acceptable;
+    }
+    // Only what was inserted up to the caret may be cut off.
+    cut = platform::CutPoint(input.left(pos), cut);
+    input.remove(cut, pos - cut);
+    pos = int(cut);
     return Acceptable;
   }
 
@@ -321,10 +332,10 @@ void ApplyProperties(const ControlSpec& s, QWidget* c, QPoint origin) {
     case Kind::TextField: {
       auto* field = static_cast<QLineEdit*>(c);
       field->setText(s.text);
-      if (s.limit > 0) {
-        field->setValidator(new TypingLimit(s.limit, static_cast<TextField*>(field)));
-        field->setProperty("LimitText", s.limit);
-      }
+      // A field without a limit of its own is held to QLineEdit's maximum length the same way.
+      field->setValidator(new TypingLimit(s.limit > 0 ? s.limit : field->maxLength(),
+                                          static_cast<TextField*>(field)));
+      if (s.limit > 0) field->setProperty("LimitText", s.limit);
       break;
     }
     case Kind::PushButton: {

@@ -23,9 +23,9 @@ QString SeparatorOf(const QString& text) {
 
 // A separator stands between the digits of generated numbers, so it may hold no digit (nor any
 // other number character) and not the decimal separator: "197000409" grouped with "000" would
-// read as another number. This covers the single digits and runs of digits, "." where it is the
-// decimal separator and the first character kept of a two-character text alike. An empty
-// separator is no grouping, as "(None)" is.
+// read as another number. This covers the single digits and runs of digits (a mathematical digit
+// such as 𝟎 too), "." where it is the decimal separator and the first character kept of a
+// two-character text alike. An empty separator is no grouping, as "(None)" is.
 bool Refused(const QString& separator) {
   for (const char32_t c : separator.toUcs4())
     if (QChar::isNumber(c)) return true;
@@ -45,8 +45,10 @@ void Window1::SeparatorHandling() {
   if (inSeparatorHandling_) return;
   inSeparatorHandling_ = true;
   QString text = ComboBox2->currentText();
-  // A text of exactly two characters is cut to its first, so that is what is tested.
-  const QString kept = platform::Len(text) == 2 ? platform::Left(text, 1) : text;
+  // A text of exactly two characters is cut to its first, so that is what is tested. Characters
+  // are counted as the teacher sees them: an emoji or a mathematical digit such as 𝟎 is one.
+  const QStringList characters = platform::Characters(text);
+  const QString kept = characters.size() == 2 ? characters.first() : text;
   if (Refused(SeparatorOf(kept))) {
     // The box goes back to the separator in force, so that it never shows one that is not.
     platform::desktop().Beep();

@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace platform {
 
 QString Left(const QString& s, int n) {
@@ -112,5 +115,26 @@ int Asc(const QString& s) {
 
 QString Uppercase(const QString& s) { return s.toUpper(); }
 QString Lowercase(const QString& s) { return s.toLower(); }
+
+QStringList Characters(const QString& s) {
+  QStringList out;
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, s);
+  qsizetype start = 0;
+  for (qsizetype end = f.toNextBoundary(); end > 0; end = f.toNextBoundary()) {
+    out << s.mid(start, end - start);
+    start = end;
+  }
+  return out;
+}
+
+qsizetype CutPoint(const QString& s, qsizetype pos) {
+  pos = std::clamp<qsizetype>(pos, 0, s.size());
+  if (pos > 0 && s[pos - 1].isHighSurrogate()) --pos;
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, s);
+  f.setPosition(pos);
+  if (f.isAtBoundary()) return pos;
+  const qsizetype previous = f.toPreviousBoundary();
+  return previous < 0 ? 0 : previous;
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // (QChar), never bytes, so symbols such as "–", "÷", "π" and "°" count as one.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -36,5 +37,15 @@ int Asc(const QString& s);  // code of the first character, 0 for ""
 
 QString Uppercase(const QString& s);
 QString Lowercase(const QString& s);
+
+// Characters as the reader sees them. A character outside the basic plane (an emoji, a
+// mathematical letter or digit such as 𝑥 or 𝟎) is two UTF-16 units, and a letter with its marks
+// or an emoji sequence may be several: each is one character, and a text is only ever cut
+// between characters, so that it never holds half of one.
+QStringList Characters(const QString& s);
+// The last place at or before unit position pos (0-based) where s can be cut: pos itself, or the
+// start of the character that pos falls inside. A high surrogate just before pos is half a
+// character whatever follows it (its other half may already be cut off).
+qsizetype CutPoint(const QString& s, qsizetype pos);
 
 }  // namespace platform

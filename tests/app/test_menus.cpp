@@ -234,6 +234,55 @@ TEST_F(MenusTest, EditingItemsActOnTheFocusedField) {
   EXPECT_EQ(w->SchoolField->text(), "SchoolHill ");
 }
 
+// A long run of a character of two UTF-16 units pasted into a header line is cut to the room
+// its limit leaves (QLineEdit's own maximum where the line has none) at a whole character, by
+// Ctrl+V and by Edit > Paste alike: the line never holds half a character, which the preview and
+// the printout would show broken and a saved worksheet as "?".
+TEST_F(MenusTest, PastedCharactersOfTwoUnitsAreCutWhole) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const QString x = QStringLiteral("\U0001D465");  // 𝑥, as a word processor copies it
+  QString run;
+  for (int k = 0; k < 20000; ++k) run += x;  // past any line's maximum
+  QLineEdit* const fields[] = {w->SchoolField, w->WSTField,     w->InstrField,
+                               w->NameSpField, w->ClassSpField, w->DateSpField};
+  const QKeyCombination ctrlV = QKeySequence::keyBindings(QKeySequence::Paste).first()[0];
+  for (QLineEdit* field : fields) {
+    const int limit = field->property("LimitText").toInt() > 0
+                          ? field->property("LimitText").toInt()
+                          : field->maxLength();
+    const QString made = field->text();
+    for (const QString& start : {made, QString()}) {
+      for (const bool letter : {false, true}) {
+        SCOPED_TRACE(field->objectName().toStdString() + (start.isEmpty() ? ", emptied" : "") +
+                     (letter ? ", a letter typed" : ""));
+        const auto paste = [&](bool byMenu) {
+          field->setFocus();
+          field->setText(start);
+          field->end(false);
+          if (letter) QTest::keyClicks(field, "a");
+          const QString before = field->text();
+          QApplication::clipboard()->setText(run);
+          if (byMenu)
+            Choose(bar->EditPaste);
+          else
+            QTest::keyClick(field, ctrlV.key(), ctrlV.keyboardModifiers());
+          const QString t = field->text();
+          EXPECT_TRUE(t.isValidUtf16());
+          EXPECT_TRUE(t.startsWith(before));
+          // Within the limit (a line made longer keeps its length), with no whole character
+          // more that would have fitted.
+          const qsizetype room = std::max<qsizetype>(limit, before.size());
+          EXPECT_LE(t.size(), room);
+          EXPECT_GE(t.size(), std::min(room, before.size() + run.size()) - 1);
+          return t;
+        };
+        EXPECT_EQ(paste(true), paste(false));
+      }
+    }
+  }
+}
+
 // The Edit menu's Cut and Paste are the same roads into a field as Ctrl+X and Ctrl+V: a field's
 // typing limit holds whichever the teacher takes, and so does what its text handlers keep.
 TEST_F(MenusTest, MenuCutAndPasteKeepEveryFieldsLimitAsTheirKeysDo) {

@@ -97,6 +97,53 @@ TEST_F(Window1Test, TypedSeparatorsAreTakenAsTheyAreTyped) {
   EXPECT_EQ(Module1::TSep, "_");
 }
 
+// Characters outside the basic plane are two UTF-16 units but one character each: the box
+// counts, tests and keeps them whole, so neither the box nor the separator ever holds half of
+// one (a grouped number would then carry a broken glyph, and "?" once saved).
+TEST_F(Window1Test, SeparatorsOutsideTheBasicPlaneAreWholeCharacters) {
+  const QString emoji = QStringLiteral("\U0001F600");  // 😀
+  const QString zero = QStringLiteral("\U0001D7CE");   // 𝟎, a digit
+  const QString x = QStringLiteral("\U0001D465");      // 𝑥
+  struct Case {
+    const char* name;
+    QString typed;
+    QString kept;  // empty: refused
+  };
+  const Case cases[] = {
+      {"one emoji", emoji, emoji},
+      {"one mathematical digit", zero, {}},
+      {"one mathematical letter", x, x},
+      {"a letter before an emoji", QStringLiteral("a") + emoji, QStringLiteral("a")},
+      {"an emoji before a letter", emoji + QStringLiteral("a"), emoji},
+      {"a mathematical digit before a letter", zero + QStringLiteral("a"), {}},
+      {"two emoji", emoji + emoji, emoji},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->ComboBox2->setEditText(QStringLiteral("'"));
+    ASSERT_EQ(Module1::TSep, "'");
+    const int before = desk.beeps;
+    w->ComboBox2->setEditText(c.typed);
+    const QString want = c.kept.isEmpty() ? QStringLiteral("'") : c.kept;
+    EXPECT_EQ(desk.beeps, before + (c.kept.isEmpty() ? 1 : 0));
+    EXPECT_EQ(w->ComboBox2->currentText(), want);
+    EXPECT_EQ(Module1::TSep, want);
+    EXPECT_EQ(w->StaticText31->text(), "1" + want + "234.567" + want + "89");
+    EXPECT_TRUE(Module1::TSep.isValidUtf16());
+  }
+  // Typed into the box (one key event for the whole character, as a keyboard or an input method
+  // sends it), a digit outside the basic plane is refused as the plain digits are.
+  w->ComboBox2->setEditText(QStringLiteral("'"));
+  QLineEdit* edit = w->ComboBox2->lineEdit();
+  edit->selectAll();
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, zero, Qt::NoModifier);
+  EXPECT_EQ(edit->text(), "'");
+  edit->selectAll();
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
+  EXPECT_EQ(edit->text(), emoji);
+  EXPECT_EQ(Module1::TSep, emoji);
+}
+
 TEST_F(Window1Test, DecimalGroupingButtonsCopyOrClearTheSeparator) {
   Click(w->FmButton2);
   EXPECT_EQ(Module1::TSepDec, "");

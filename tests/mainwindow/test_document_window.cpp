@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
+#include "platform/Random.h"
 #include "render/Preview.h"
 
 using namespace Module1;
@@ -213,6 +215,46 @@ TEST_F(DocumentWindowTest, OpeningReadsTheWorksheetIntoTheModelAndTheWindow) {
   CopyHeaderFields();
   render::UpdateTotalMarks();
   EXPECT_EQ(EncodeDocument(), written);
+}
+
+// Characters of two UTF-16 units in the separator and in the header lines (an emoji, a
+// mathematical letter) reach the document whole, so the worksheet reopens as it was saved.
+TEST_F(DocumentWindowTest, CharactersOutsideTheBasicPlaneSaveAndReopenAsTheyWere) {
+  const QString emoji = QStringLiteral("\U0001F600");
+  const QString x = QStringLiteral("\U0001D465");
+  w->ComboBox2->setEditText(emoji);
+  ASSERT_EQ(TSep, emoji);
+  w->SchoolField->setText("Riverside " + emoji + " School");
+  w->WSTField->setText("Solve for " + x);
+  w->InstrField->setText(x + " and " + emoji);
+  w->NameSpField->setText("Name: " + emoji + emoji);
+  w->ClassSpField->setText("Class: " + x);
+  w->DateSpField->setText("Date: " + emoji);
+  Choose(13);  // significant figures: grouped digits
+  Click(TypeButton(1));
+  w->EditField4->setText("12");
+  platform::SeedRandom(4101);
+  platform::Push(w->AddButton);
+  ASSERT_EQ(N, 12);
+  CopyHeaderFields();
+  const QString path = SaveAs("emoji.oqy");
+  const auto texts = [] {
+    QStringList t{School, WSTitle, Instructions, NameSp, ClassSp, DateSp};
+    for (int i = 1; i <= N; ++i) t << Q[i] << Q1[i] << Ans1[i];
+    return t;
+  };
+  const QStringList saved = texts();
+  EXPECT_TRUE(saved.join(QString()).contains(emoji + "0")) << "no number was grouped";
+  for (const QString& t : saved) EXPECT_TRUE(t.isValidUtf16()) << t.toStdString();
+
+  StartNewWS();
+  Document2 = path;
+  OpenTheFile();
+  EXPECT_TRUE(desk.messages.isEmpty()) << desk.messages.join("|").toStdString();
+  CopyHeaderFields();  // as the preview's paint does
+  EXPECT_EQ(texts(), saved);
+  EXPECT_EQ(w->SchoolField->text(), "Riverside " + emoji + " School");
+  EXPECT_EQ(w->DateSpField->text(), "Date: " + emoji);
 }
 
 // The reader leans on three handlers whose controls often keep their values: the answer-space

@@ -1,6 +1,6 @@
-#include "platform/Text.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -81,8 +81,7 @@ TEST(Text, ReplaceFirstOrAllWithoutSearchingInsertedText) {
             QStringLiteral("aaaaaa"));
   EXPECT_EQ(ReplaceAll(QStringLiteral("aaaaa"), QStringLiteral("aa"), QStringLiteral("b")),
             QStringLiteral("bba"));
-  EXPECT_EQ(ReplaceAll(QStringLiteral("1 + -2 + -3"), QStringLiteral("+ -"),
-                       QStringLiteral("–")),
+  EXPECT_EQ(ReplaceAll(QStringLiteral("1 + -2 + -3"), QStringLiteral("+ -"), QStringLiteral("–")),
             QStringLiteral("1 –2 –3"));
   EXPECT_EQ(ReplaceAll(QStringLiteral("abc"), QString(), QStringLiteral("x")),
             QStringLiteral("abc"));
@@ -102,6 +101,47 @@ TEST(Text, TrimCaseAndCharacterCodes) {
   EXPECT_EQ(Chr(0xB0), QStringLiteral("°"));
   EXPECT_EQ(Chr(65) + Chr(13), QStringLiteral("A\r"));
   for (int code : {9, 0xF7, 0x2013, 0x1D465}) EXPECT_EQ(Asc(Chr(code)), code);
+}
+
+// A text is cut between characters only: an emoji or a mathematical letter or digit is two
+// UTF-16 units, a letter with its mark or a flag several, and each is one character.
+TEST(Text, CharactersAreWholeAndCutsFallBetweenThem) {
+  const QString emoji = QStringLiteral("\U0001F600");           // 😀
+  const QString zero = QStringLiteral("\U0001D7CE");            // 𝟎
+  const QString x = QStringLiteral("\U0001D465");               // 𝑥
+  const QString accented = QStringLiteral("e\u0301");           // é as e and its mark
+  const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");  // a flag, two letters of four units
+  struct Case {
+    const char* name;
+    QString text;
+    QStringList characters;
+  };
+  const Case cases[] = {
+      {"empty", QString(), {}},
+      {"plain", QStringLiteral("ab"), {QStringLiteral("a"), QStringLiteral("b")}},
+      {"one emoji", emoji, {emoji}},
+      {"mathematical digit", zero, {zero}},
+      {"letter before an emoji", QStringLiteral("a") + emoji, {QStringLiteral("a"), emoji}},
+      {"emoji before a letter", emoji + QStringLiteral("a"), {emoji, QStringLiteral("a")}},
+      {"letter with its mark", accented + x, {accented, x}},
+      {"flag", flag + QStringLiteral("–"), {flag, QStringLiteral("–")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Characters(c.text), c.characters);
+    // At every unit position the cut point is the start of the character holding it.
+    qsizetype start = 0;
+    for (const QString& ch : c.characters) {
+      for (qsizetype k = 0; k < ch.size(); ++k) EXPECT_EQ(CutPoint(c.text, start + k), start);
+      start += ch.size();
+    }
+    EXPECT_EQ(CutPoint(c.text, c.text.size()), c.text.size());
+  }
+  // A high surrogate whose other half is already gone is half a character.
+  const QString half = QStringLiteral("ab") + emoji.left(1);
+  EXPECT_EQ(CutPoint(half, half.size()), 2);
+  EXPECT_EQ(CutPoint(half, 99), 2);
+  EXPECT_EQ(CutPoint(half, -1), 0);
 }
 
 }  // namespace
