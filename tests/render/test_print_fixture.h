@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "generators/SumOptions.h"
@@ -60,6 +62,16 @@ inline double Height(const QString& text, double wrap, double size = 12) {
 
 inline QString Dots(int n) { return QString(n, QLatin1Char('.')); }
 
+// A worksheet of generated sums of one topic and type under the options that change its texts.
+struct Sheet {
+  std::string name;
+  int topic;
+  int level;
+  generators::SumOptions options;
+  int negativeIndices = 0;  // Module1::NveIndices
+};
+inline void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.name; }
+
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +94,8 @@ class PrintTest : public ::testing::Test {
   void TearDown() override {
     for (int i = 0; i < Module1::kSlots; ++i) Module1::EmptySum(i);
     Module1::N = 0;
+    Module1::NveIndices = 0;
+    generators::Options() = {};
   }
 
   // Appends a sum of layout code `code` with the row height the generators store.
@@ -121,6 +135,12 @@ class PrintTest : public ::testing::Test {
     return job;
   }
 
+  // Up to `count` sums of the sheet's topic and type under its options.
+  static void MakeSheet(const Sheet& sheet, int count, unsigned seed) {
+    generators::Options() = sheet.options;
+    Module1::NveIndices = sheet.negativeIndices;
+    MakeSums(sheet.topic, sheet.level, count, seed);
+  }
   // Up to `count` sums of a topic and type under the generator options in force, as the Add
   // command makes them, from a seeded random source.
   static void MakeSums(int topic, int level, int count, unsigned seed) {

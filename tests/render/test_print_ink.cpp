@@ -12,7 +12,6 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@
 
 namespace print_test {
 namespace {
-
-struct Sheet {
-  std::string name;
-  int topic;
-  int level;
-  generators::SumOptions options;
-  int negativeIndices = 0;
-};
-void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.name; }
 
 std::vector<Sheet> Sheets() {
   std::vector<Sheet> s;
@@ -190,20 +180,11 @@ TEST(InkCheck, FindsAnIndexOnAnItalicLettersOverhang) {
   EXPECT_TRUE(drawn(clear).isEmpty()) << drawn(clear).join('\n').toStdString();
 }
 
-class InkApart : public PrintTest, public ::testing::WithParamInterface<Sheet> {
- protected:
-  void TearDown() override {
-    Module1::NveIndices = 0;
-    generators::Options() = {};
-    PrintTest::TearDown();
-  }
-};
+class InkApart : public PrintTest, public ::testing::WithParamInterface<Sheet> {};
 
 TEST_P(InkApart, NoTwoPiecesTouchOnPaperOrInThePreview) {
   const Sheet& sheet = GetParam();
-  generators::Options() = sheet.options;
-  Module1::NveIndices = sheet.negativeIndices;
-  MakeSums(sheet.topic, sheet.level, 120, 9300 + sheet.topic * 40 + sheet.level);
+  MakeSheet(sheet, 120, 9300 + sheet.topic * 40 + sheet.level);
   ASSERT_GT(Module1::N, 0) << "no sum made";
 
   for (const bool answerSpaces : {true, false}) {

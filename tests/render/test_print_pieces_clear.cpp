@@ -3,31 +3,18 @@
 // printed, question pages and answer key: every such piece must start at or after the end of
 // each letter drawn before it on its line, and a text that follows it (a bracket, the rest of a
 // number) must start at or after the piece's end, the ends measured as the printout measures
-// them.
+// them. The ink of the pieces is checked apart (test_print_ink.cpp); this check holds their
+// places to the printout's own measures.
 
 #include <QStringList>
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "generators/SumOptions.h"
-#include "generators/Topics.h"
-#include "platform/Random.h"
 #include "test_print_fixture.h"
 
 namespace print_test {
 namespace {
-
-struct Sheet {
-  std::string name;
-  int topic;
-  int level;
-  int menu4 = 1;          // the fractions' level menu
-  int menu5 = 0;          // Average (0) or Easy (1)
-  bool questions = true;  // whether the question pages are checked as well as the key
-};
-void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.name; }
 
 // Every type of the topics whose questions or answers raise an index or stack a fraction (the
 // integer and easy expression types without powers have nothing to check).
@@ -48,21 +35,28 @@ std::vector<Sheet> Sheets() {
                 {10, {1, 2, 3}, 0, "AlgebraicFractions"},
                 {14, {1, 2, 3, 4}, 0, "StandardForm"},
                 {14, {1, 2, 3, 4}, 1, "StandardFormEasy"}};
+  // The options: the fractions' level menu (PopupMenu4) and Average or Easy (PopupMenu5).
+  const auto options = [](int menu4, int menu5) {
+    generators::SumOptions o;
+    o.PopupMenu4 = menu4;
+    o.PopupMenu5 = menu5;
+    return o;
+  };
   for (const auto& t : topics)
     for (int level : t.levels)
-      s.push_back(
-          {std::string(t.name) + "_Type" + std::to_string(level), t.topic, level, 1, t.menu5});
+      s.push_back({std::string(t.name) + "_Type" + std::to_string(level), t.topic, level,
+                   options(1, t.menu5)});
   const char* rows[] = {"Advanced", "Average", "Easy", "Basic"};
   for (int row = 0; row <= 3; ++row)
     for (int level = 1; level <= 3; ++level)
       s.push_back({std::string("Fractions_") + rows[row] + "_Type" + std::to_string(level), 11,
-                   level, row, 0});
+                   level, options(row, 0)});
   // Word problems whose questions and answers carry squares and cubes of their units; the
   // questions wrap, and a digit follows the line on which its word ends.
   for (int topic = 23; topic <= 29; ++topic)
     for (int level = 1; level <= 3; ++level)
       s.push_back({"WordProblems" + std::to_string(topic) + "_Type" + std::to_string(level), topic,
-                   level, 1, 0});
+                   level, options(1, 0)});
   return s;
 }
 
@@ -165,21 +159,13 @@ void CheckPage(const std::vector<Call>& calls, const std::vector<double>& cells,
   }
 }
 
-class PrintedPiecesClear : public PrintTest, public ::testing::WithParamInterface<Sheet> {
- protected:
-  // Up to `count` sums of the sheet's topic and type, as the Add command makes them.
-  static void MakeSheet(const Sheet& sheet, int count) {
-    generators::Options() = {};
-    generators::Options().PopupMenu4 = sheet.menu4;
-    generators::Options().PopupMenu5 = sheet.menu5;
-    MakeSums(sheet.topic, sheet.level, count,
-             7100 + sheet.topic * 40 + sheet.menu4 * 10 + sheet.level + sheet.menu5 * 5);
-  }
-};
+class PrintedPiecesClear : public PrintTest, public ::testing::WithParamInterface<Sheet> {};
 
 TEST_P(PrintedPiecesClear, NoIndexOrFractionTouchesTheTextBesideIt) {
   const Sheet& sheet = GetParam();
-  MakeSheet(sheet, 120);
+  const generators::SumOptions& o = sheet.options;
+  MakeSheet(sheet, 120,
+            7100 + sheet.topic * 40 + o.PopupMenu4 * 10 + sheet.level + o.PopupMenu5 * 5);
   ASSERT_GT(Module1::N, 0) << "no sum made";
 
   platform::RecordingGraphics rec(612, 792);
@@ -197,7 +183,7 @@ TEST_P(PrintedPiecesClear, NoIndexOrFractionTouchesTheTextBesideIt) {
   for (int page = 0; page < int(pages.size()); ++page) {
     if (page >= firstKeyPage)
       CheckPage(pages[page], {0, 214, 380}, key);  // the key's three answers to a row
-    else if (sheet.questions)
+    else
       CheckPage(pages[page], {0}, questions);  // one sum to a row beside its answer space
   }
   EXPECT_TRUE(questions.faults.isEmpty())
