@@ -14,9 +14,7 @@ const QString kEllipsis = QStringLiteral("\u2026");
 QString FitText(platform::Graphics& g, const QString& text, double room) {
   if (g.StringWidth(text) <= room) return text;
   const auto cut = [&text](qsizetype n) {
-    // Never between the two halves of a character outside the basic plane.
-    if (n > 0 && n < text.size() && text[n - 1].isHighSurrogate()) --n;
-    return platform::RTrim(text.left(n)) + kEllipsis;
+    return platform::RTrim(text.left(platform::CutPoint(text, n))) + kEllipsis;
   };
   if (g.StringWidth(kEllipsis) > room) return QString();
   // The longest start that fits: widths grow with the length, so halve the range.
