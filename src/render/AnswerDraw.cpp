@@ -105,9 +105,12 @@ void Fraction(platform::Graphics& g, int i, int ax, int y) {
   Put(g, den, ax + off + s, y + 4);
 }
 
-void WordProblem(platform::Graphics& g, int i, int ax, int y) {
+void WordProblem(platform::Graphics& g, int i, int ax, int y, double room) {
   const QString a = Ans1[i];
   if (InStr(a, kCaret) == 0) {
+    constexpr int kSmallest = 8;
+    if (room > 0)
+      while (g.TextSize > kSmallest && g.StringWidth(a) > room) Size(g, int(g.TextSize) - 1);
     Put(g, a, ax, y);
     return;
   }
@@ -130,7 +133,7 @@ void WordProblem(platform::Graphics& g, int i, int ax, int y) {
 
 }  // namespace
 
-void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
+void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered, double room) {
   if (i < 0 || i >= kSlots) return;
   const int code = Topic[i];
   if (code <= 0) return;
@@ -230,7 +233,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered) {
     default:
       label();
       if (code >= 19)
-        WordProblem(g, i, ax, y);
+        WordProblem(g, i, ax, y, room);
       else
         Put(g, Ans1[i], ax, y);  // 1, 12, 13, 15 ... 18: the answer as it stands
       break;

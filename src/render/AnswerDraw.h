@@ -13,6 +13,10 @@ namespace render {
 //
 // An algebraic-fractions answer over the denominator 1 (or a numerator of 0) is drawn as its
 // trimmed numerator; the sum itself is not changed.
-void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered);
+//
+// room, when above 0, is the width the answer may take: a word problem's answer without raised
+// digits that is wider in Times 12 is drawn in the largest smaller whole size at which it fits
+// (not below 8), so that it stops short of what stands at its right.
+void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered, double room = 0);
 
 }  // namespace render

@@ -12,6 +12,8 @@ using namespace Module1;
 namespace {
 
 constexpr int kColumnX[] = {0, 48, 214, 380};  // number labels of columns 1 ... 3
+// The width an answer may take: from its place after its number to the next column's number.
+constexpr double kAnswerRoom = kColumnX[2] - kColumnX[1] - 28;
 
 // The title and " - Answers", the title cut so that both end short of the page label.
 QString Title(platform::Graphics& g, const PrintJob& job, int page) {
@@ -55,7 +57,7 @@ void PrintAnswerKey(PageFlow& flow, const PrintJob& job) {
     }
     ++Count;
     column = column % 3 + 1;
-    DrawAnswer(flow.g(), Count, kColumnX[column], y, true);
+    DrawAnswer(flow.g(), Count, kColumnX[column], y, true, kAnswerRoom);
     if (column == 3) {
       // Fractions stand a numerator over a denominator and need a deeper row.
       bool stacked = false;

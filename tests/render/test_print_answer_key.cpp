@@ -78,6 +78,40 @@ TEST_F(AnswerKeyTest, RowsWithFractionsAdvanceFurther) {
   }
 }
 
+TEST_F(AnswerKeyTest, AWordProblemAnswerWiderThanItsColumnIsDrawnSmallerToStopBeforeTheNext) {
+  const QString answers[] = {
+      QStringLiteral("Durian $10.90, Mangosteen $0.30"),  // far too wide at 12
+      QStringLiteral("Mother 50 yr, daughter 10 yr"),     // a little too wide
+      QStringLiteral("(i) $4,262.50, (ii) 15.5% p.a."),   // fits
+      QStringLiteral("150 mm^2; 125 mm^3"),
+  };
+  for (const QString& a : answers) Module1::Ans1[AddSum(19)] = a;
+  RecordingGraphics rec(612, 792);
+  PrintKey(rec, Job());
+  const double room = 214 - 76;
+  for (const QString& a : {answers[0], answers[1], answers[2]}) {
+    SCOPED_TRACE(a.toStdString());
+    const Call* c = rec.Find(a);
+    ASSERT_NE(c, nullptr);
+    const double atTwelve = Wd(a);
+    platform::MeasureGraphics m;
+    m.TextFont = c->font;
+    m.TextSize = c->size;
+    EXPECT_LE(m.StringWidth(a), room) << "it stops before the next column's number";
+    if (atTwelve <= room) {
+      EXPECT_EQ(c->size, 12);
+    } else {
+      // The largest size that fits.
+      m.TextSize = c->size + 1;
+      EXPECT_GT(m.StringWidth(a), room);
+      EXPECT_GE(c->size, 8);
+    }
+  }
+  EXPECT_LT(rec.Find(answers[0])->size, rec.Find(answers[1])->size);
+  // An answer with raised digits keeps its sizes.
+  EXPECT_EQ(rec.Find(QStringLiteral("150 mm"))->size, 12);
+}
+
 TEST_F(AnswerKeyTest, APageEndsBeforeARowBelowItsFootAndRowsAreNeverSplit) {
   for (int k = 0; k < 12; ++k) AddAnswer();
   // Rows at 76, 92, 108 fit H - 55 = 110; the row at 124 goes to the next page.
