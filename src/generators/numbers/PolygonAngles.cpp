@@ -5,6 +5,7 @@
 #include <array>
 
 #include "generators/common/OneDecPlace.h"
+#include "generators/common/Wording.h"
 #include "generators/numbers/Draw.h"
 #include "generators/numbers/Numbers.h"
 #include "platform/Numbers.h"
@@ -23,7 +24,14 @@ QString Name(platform::Random& random, int n) {
   static constexpr std::array<const char*, 6> kNames = {"pentagon", "hexagon", "heptagon",
                                                         "octagon",  "nonagon", "decagon"};
   if (n <= 10) return QString::fromUtf8(kNames[n - 5]);
-  return random.InRange(1, 2) == 1 ? Num(n) + " sided polygon" : Num(n) + "-gon";
+  return random.InRange(1, 2) == 1 ? Num(n) + "-sided polygon" : Num(n) + "-gon";
+}
+
+// "a" or "an" before a name that Name gives: by its number as said ("an 11-gon", "an 18-sided
+// polygon"), and among the word names only "octagon" takes "an".
+QString ArticleBefore(const QString& name) {
+  if (name.front().isDigit()) return ArticleFor(name);
+  return name == QLatin1String("octagon") ? QStringLiteral("an") : QStringLiteral("a");
 }
 
 // An angle sum, (n - 2) x 180, with the system's thousands separator.
@@ -50,8 +58,9 @@ void L918FindIntAngleSum() {
   platform::Random random;
   const int n = random.InRange(5, 120);
   const QString name = Name(random, n);
-  numbers::WriteSum("Find the sum of the interior angles of a " + name + ".",
-                    AngleSum(n) + kDegree);
+  numbers::WriteSum(
+      "Find the sum of the interior angles of " + ArticleBefore(name) + " " + name + ".",
+      AngleSum(n) + kDegree);
 }
 
 void L918FindExtAngle() {

@@ -90,7 +90,7 @@ void L923AreaTrap1() {
        "trapezium.",
        "%5 cm^2"},
       {"ABCD is a trapezium in which the parallel sides AD = %1 cm and BC = %3 cm. The distance "
-       "between the AD and BC is %2 cm. Find area of ABCD.",
+       "between AD and BC is %2 cm. Find the area of ABCD.",
        "%5 cm^2"},
       {"PQRS is a trapezium in which PS is parallel to QR. The distance between the parallel "
        "sides is %2 cm. Given that PQ = %4 cm, QR = %3 cm and PS = %1 cm, find the area of the "
@@ -119,7 +119,7 @@ void L923AreaTrap2() {
   // Values: t, h, B, s, A.
   static constexpr Phrasing kRows[] = {
       {"ABCD is a trapezium in which the parallel sides AD = %1 cm and BC = %3 cm. AB = %2 cm and "
-       "is perpendicular to BC. Find area of ABCD.",
+       "is perpendicular to BC. Find the area of ABCD.",
        "%5 cm^2"},
       {"PQRS is a trapezium in which PS is parallel to QR. Given that angle PQR = 90°, PQ = %2 "
        "cm, QR = %3 cm and PS = %1 cm, find the area of the trapezium.",

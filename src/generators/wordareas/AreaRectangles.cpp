@@ -70,7 +70,8 @@ void L923AreaRect2() {
       {"A rectangle is %1 cm long and %2 cm wide. Find its area.", "%3 cm^2"},
       {"Given that the area of a rectangle is %3 m^2 and its breadth is %2 m, find its length.",
        "%1 m"},
-      {"What is the breadth of a rectangle with a length of %1 cm and a area of %3 cm^2?", "%2 cm"},
+      {"What is the breadth of a rectangle with a length of %1 cm and an area of %3 cm^2?",
+       "%2 cm"},
   };
   const int t = random.InRange(1, 4);
   WriteRow(kRows, t, {Num(l), Num(b), Fmt(a, "#,###.#")});

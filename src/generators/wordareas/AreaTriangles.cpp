@@ -46,8 +46,8 @@ void L923AreaTriangles2() {
       {"ABC is a right-angled triangle in which AB = %1 cm, BC = %2 cm, AC = %3 cm and angle B = "
        "90°. Find the area of triangle ABC.",
        "%4 cm^2"},
-      {"In triangle PQR, PQ = %1 cm, QR = %2 cm, PQR is a right angle and PR = %3 cm. Find the "
-       "area of the triangle.",
+      {"In triangle PQR, PQ = %1 cm, QR = %2 cm, angle PQR is a right angle and PR = %3 cm. Find "
+       "the area of the triangle.",
        "%4 cm^2"},
       {"The area of triangle XYZ is %4 cm^2. Given that XY = %3 cm, YZ = %1 cm and angle Z = 90°, "
        "find XZ.",

@@ -120,8 +120,8 @@ void L922PerimeterCircle7() {
       {"Two wire circles of radii %1 cm and %2 cm are cut and joined into one large circle. Find "
        "the diameter of the new circle.",
        "%5 cm"},
-      {"Two circles are made of wire. Their diameters %3 cm and %4 cm respectively. They are cut "
-       "and joined to form a new circle. Find its circumference of the new circle. [Take π = "
+      {"Two circles are made of wire. Their diameters are %3 cm and %4 cm respectively. They are "
+       "cut and joined to form a new circle. Find the circumference of the new circle. [Take π = "
        "3.14].",
        "%6 cm"},
       {"The diameter of one wire circle is %3 cm and the radius of another is %2 cm. The circles "

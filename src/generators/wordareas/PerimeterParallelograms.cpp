@@ -44,7 +44,7 @@ void L922PerimeterParm2() {
   const double s = drawn.shorter / 10.0;
   const double p = 2.0 * l + 2.0 * s;
   static constexpr Phrasing kRows[] = {
-      {"Calculate the perimeter of a parallelogram with two adjacent of sides %1 m and %2 m.",
+      {"Calculate the perimeter of a parallelogram with two adjacent sides of %1 m and %2 m.",
        "%3 m"},
       {"The lengths of two adjacent sides of a parallelogram are %1 cm and %2 cm. Find its "
        "perimeter.",
@@ -53,7 +53,7 @@ void L922PerimeterParm2() {
        "its longer side.",
        "%1 m"},
       {"Find the side of a parallelogram adjacent to the side with a length of %1 cm, if the "
-       "perimeter of the parallelogram is%3 cm.",
+       "perimeter of the parallelogram is %3 cm.",
        "%2 cm"},
       {"A length of rope %3 m long is used to mark the dimensions of a piece of land shaped like "
        "a parallelogram. Find the longer side of the parallelogram if its shorter side is %2 m.",
@@ -133,7 +133,7 @@ void L922PerimeterTrap2() {
       {"PQRS is a trapezium in which PS is parallel to QR. Given that PQ = RS = %2 cm, QR = %3 "
        "cm, and SP = %1 cm, find its perimeter.",
        "%4 cm"},
-      {"The perimeter of a isosceles trapezium is %4 cm and its two parallel sides are %1 cm and "
+      {"The perimeter of an isosceles trapezium is %4 cm and its two parallel sides are %1 cm and "
        "%3 cm respectively. Find the length of each of its two equal sides.",
        "%2 cm"},
       {"The perimeter of a trapezium ABCD in which AB = CD, is %4 cm. Given that the 2 parallel "

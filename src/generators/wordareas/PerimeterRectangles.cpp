@@ -18,7 +18,7 @@ void L922PerimeterSquares1() {
       {"The side of a square is %1 m long. Find its perimeter.", "%2 m"},
       {"The perimeter of a square is %2 cm. Find the length of its side.", "%1 cm"},
       {"Find the length of the side of a square with a perimeter of %2 m.", "%1 m"},
-      {"A length of wire %2 cm long is bent to form a square. Find the length the side of the "
+      {"A length of wire %2 cm long is bent to form a square. Find the length of the side of the "
        "square.",
        "%1 cm"},
   };

@@ -15,7 +15,7 @@ namespace {
 constexpr Phrasing kScaleneRows[] = {
     {"Find the perimeter of a triangle of sides %1 cm, %2 cm and %3 cm.", "%4 cm"},
     {"A triangle has sides %1 cm, %2 cm and %3 cm. Find its perimeter.", "%4 cm"},
-    {"The perimeter of a triangle is %4 cm. If two of its sides are %1 cm and %2cm, find its "
+    {"The perimeter of a triangle is %4 cm. If two of its sides are %1 cm and %2 cm, find its "
      "third side.",
      "%3 cm"},
     {"The sides of a triangle are %1 cm, %2 cm and %3 cm. Find its perimeter.", "%4 cm"},
@@ -86,12 +86,12 @@ void L922PerimeterTriangle3() {
        "%3 cm"},
       {"ABC is an isosceles triangle of sides %1 cm, %1 cm and %2 cm. Find its perimeter.",
        "%3 cm"},
-      {"The perimeter of an isoceles triangle is %3 cm. If its base is %2 cm, find the length of "
+      {"The perimeter of an isosceles triangle is %3 cm. If its base is %2 cm, find the length of "
        "each of the equal sides.",
        "%1 cm"},
-      {"ABC is an isoceles triangle in which AB = AC = %1 cm and BC = %2 cm. Find its perimeter.",
+      {"ABC is an isosceles triangle in which AB = AC = %1 cm and BC = %2 cm. Find its perimeter.",
        "%3 cm"},
-      {"ABC is an isoceles triangle in which AB = AC. BC = %2 cm and its perimeter is %3 cm. Find "
+      {"ABC is an isosceles triangle in which AB = AC. BC = %2 cm and its perimeter is %3 cm. Find "
        "the length of AB.",
        "%1 cm"},
   };

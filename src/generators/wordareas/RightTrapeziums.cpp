@@ -19,7 +19,7 @@ void L923AreaMisc6() {
   // Values: t, h, B, s, P, A.
   static constexpr Phrasing kRows[] = {
       {"In a trapezium ABCD, the parallel sides AD = %1 cm and BC = %3 cm. AB = %2 cm and is "
-       "perpendicular to BC. CD = %4 cm. Find perimeter and area of ABCD.",
+       "perpendicular to BC. CD = %4 cm. Find the perimeter and area of ABCD.",
        "%5 cm; %6 cm^2"},
       {"PQRS is a trapezium. PS is parallel to QR and angle PQR = 90°. Given that PQ = %2 cm, QR "
        "= %3 cm, RS = %4 cm, and PS = %1 cm, find the perimeter and area of the trapezium.",

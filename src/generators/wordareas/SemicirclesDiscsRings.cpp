@@ -94,7 +94,7 @@ void L923AreaMisc10() {
   static constexpr Phrasing kRows[] = {
       {"Find the area between two concentric circles of radii %1 cm and %2 cm. [Take π = 3.14].",
        "%3 cm^2"},
-      {"The radii of two concentric circles are %1 cm and %2 cm. What is the area of between them? "
+      {"The radii of two concentric circles are %1 cm and %2 cm. What is the area between them? "
        "[Take π = 3.14].",
        "%3 cm^2"},
       {"Two concentric circles have radii of %1 cm and %2 cm. Find the area between them. [Take π "

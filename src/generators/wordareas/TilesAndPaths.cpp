@@ -71,8 +71,8 @@ void L923AreaMisc7() {
       {"A rectangular field is %2 m long and %3 m wide. It is surrounded by a path %1 m wide. Find "
        "the area of the path.",
        "%4 m^2"},
-      {"A field in shape of a rectangle of length %2 m and breadth %3 m, is surrounded by a path "
-       "%1 m wide. Find the area of the path.",
+      {"A field in the shape of a rectangle of length %2 m and breadth %3 m, is surrounded by a "
+       "path %1 m wide. Find the area of the path.",
        "%4 m^2"},
       {"A concrete path %1 m wide is built around a rectangular field %2 m long and %3 m wide. "
        "Find its area.",

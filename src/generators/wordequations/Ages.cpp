@@ -13,10 +13,10 @@ using namespace wordequations;
 
 void L919Sm05Ages() {
   struct Parent {
-    const char *word, *initial, *possessive, *pronoun;
+    const char *word, *label, *possessive, *pronoun;
   };
   static constexpr std::array<Parent, 2> kParents = {
-      {{" father", "F", "his", "he"}, {" mother", "M", "her", "she"}}};
+      {{" father", "Father", "his", "he"}, {" mother", "Mother", "her", "she"}}};
   static constexpr std::array<const char*, 2> kChildren = {" daughter", " son"};
   platform::Random r;
   const Parent& parent = kParents[r.InRange(1, 2) - 1];
@@ -41,7 +41,8 @@ void L919Sm05Ages() {
                 " will be " + m2 + ofChild + ". How old are they now?"
           : in + "a" + parent.word + " will be " + m2 + ofChild + ". " + ago + parent.pronoun +
                 " was " + m1 + ofChild + ". Find their present ages.";
-  Write(q, QString(parent.initial) + ": " + S(p) + " yr," + child + ": " + S(c) + " yr.");
+  // The key names both as the other ages answers do: "Father 44 yr, son 12 yr".
+  Write(q, QString(parent.label) + " " + S(p) + " yr," + child + " " + S(c) + " yr");
 }
 
 void L919Sm19Ages3() {
@@ -60,7 +61,7 @@ void L919Sm19Ages3() {
                 " as old as his " + child + ". What are their present ages?"
           : "A mother was " + w + " years old when her " + child + " was born. She is now " +
                 multiple + " as old as her " + child + ". What are their present ages?";
-  Write(q, (man ? "Man " : "Mother ") + S(c * k) + "yr, " + child + " " + S(c) + "yr");
+  Write(q, (man ? "Man " : "Mother ") + S(c * k) + " yr, " + child + " " + S(c) + " yr");
 }
 
 void L919Sm20Ages5() {
@@ -112,7 +113,7 @@ void L919Qe08Ages() {
             " " + child + ". " + S(y) + (y == 1 ? " year" : " years") +
             " ago, the product of their ages was " + S((c - y) * (p - y)) +
             ". Find their present ages.",
-        QString(parent.label) + " " + S(p) + "yr, " + child + " " + S(c) + "yr");
+        QString(parent.label) + " " + S(p) + " yr, " + child + " " + S(c) + " yr");
 }
 
 void L919Qe09Ages2() {
@@ -129,12 +130,11 @@ void L919Qe09Ages2() {
     d = r.InRange(1, 8);
   } while ((a + d) * (a * k + d) > 199);
   const int b = a * k;
-  // The plural phrasing asks "Find their present ages?", as it always has.
   const QString q = QString(names.older) + "'s age is now " + S(k) + " times " + names.younger +
                     "'s age. In " + S(d) + (d == 1 ? " year's" : " years'") +
                     " time, the product of their ages will be " + S((a + d) * (b + d)) +
-                    (d == 1 ? ". What are their present ages?" : ". Find their present ages?");
-  Write(q, QString(names.younger) + " " + S(a) + "yr, " + names.older + " " + S(b) + "yr");
+                    (d == 1 ? ". What are their present ages?" : ". Find their present ages.");
+  Write(q, QString(names.younger) + " " + S(a) + " yr, " + names.older + " " + S(b) + " yr");
 }
 
 }  // namespace generators

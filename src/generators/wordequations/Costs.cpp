@@ -70,13 +70,13 @@ void L919Sm06CostOfItems() {
 }
 
 void L919Sm07CostOfFruits() {
-  // Prices in tenths of a unit ("Mgs." is a mangosteen).
+  // Prices in tenths of a unit.
   static constexpr std::array<Goods, 5> kFruits = {{
       {"apples", "oranges", "Apple", "Orange", 2, 12, 2, 12},
       {"pears", "peaches", "Pear", "Peach", 3, 30, 3, 30},
       {"mangoes", "guavas", "Mango", "Guava", 8, 50, 8, 30},
       {"melons", "papayas", "Melon", "Papaya", 50, 90, 8, 40},
-      {"durians", "mangosteens", "Durian", "Mgs.", 10, 120, 2, 8},
+      {"durians", "mangosteens", "Durian", "Mangosteen", 10, 120, 2, 8},
   }};
   platform::Random r;
   const Goods& fruits = kFruits[r.InRange(1, 5) - 1];

@@ -38,7 +38,8 @@ void L919Qe01NrNSquare() {
   platform::Random r;
   const int x = r.InRange(2, 12);
   if (r.InRange(1, 3) == 1)
-    Write("A number and its square is " + S(x + x * x) + ". Find the number.", Roots(x, -x - 1));
+    Write("The sum of a number and its square is " + S(x + x * x) + ". Find the number.",
+          Roots(x, -x - 1));
   else
     Write("A number is smaller than its square by " + S(x * x - x) + ". Find the number.",
           Roots(x, 1 - x));

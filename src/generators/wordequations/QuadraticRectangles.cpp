@@ -31,9 +31,8 @@ void L919Qe14PerAreaRect2() {
   const int d = r.InRange(1, 6);
   const int l = b + d;
   const QString area = S(b * l), perimeter = S(2 * b + 2 * l);
-  // "perimater" is the word as the first phrasing has always spelt it.
   Write(r.InRange(1, 2) == 1
-            ? "The perimater of a rectangle is " + perimeter + " cm and its area is " + area +
+            ? "The perimeter of a rectangle is " + perimeter + " cm and its area is " + area +
                   " cm^2. Find the dimensions of the rectangle."
             : "The area of a rectangle is " + area + " cm^2. Its perimeter is " + perimeter +
                   " cm. Find the length and breadth of the rectangle.",

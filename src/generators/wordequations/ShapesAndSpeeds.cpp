@@ -82,8 +82,13 @@ void L919Sm15PerRect() {
 
 void L919Sm16Triangle() {
   platform::Random r;
+  // The two angles asked for always differ: a draw that makes them equal (one "0° larger" than
+  // the other) is drawn again.
   if (r.InRange(1, 3) == 1) {
-    const int a = r.InRange(5, 85);
+    int a = 0;
+    do {
+      a = r.InRange(5, 85);
+    } while (a == 45);
     const int b = 90 - a;
     const QString d = S(a > b ? a - b : b - a);
     Write(r.InRange(1, 2) == 1
@@ -95,7 +100,10 @@ void L919Sm16Triangle() {
     return;
   }
   const int A = r.InRange(30, 120);
-  const int B = r.InRange(10, 170 - A);
+  int B = 0;
+  do {
+    B = r.InRange(10, 170 - A);
+  } while (2 * B == 180 - A);
   const int C = 180 - A - B;
   const QString e = S(B > C ? B - C : C - B);
   // The larger of the two angles is always called B, as the question says.
@@ -121,10 +129,10 @@ void L919Sm18Speed() {
     u2 = r.InRange(1, 5);
   } while (t1 * u2 == u1 * t2 || t1 + u1 > 6 || t2 + u2 > 6);
   const QString d1 = S(w * t1 + c * u1);
-  // The second journey is the same in both phrasings; both end with a blank.
+  // The second journey is the same in both phrasings.
   const QString later = ". Later he walked for " + S(t2) + " h and cycled for " + S(u2) +
                         " h, covering " + S(w * t2 + c * u2) +
-                        " km. Find his speeds for walking and cycling. ";
+                        " km. Find his speeds for walking and cycling.";
   Write(r.InRange(1, 2) == 1 ? "A man walked for " + S(t1) + (t1 == 1 ? " hour" : " hours") +
                                    " and cycled for " + S(u1) + (u1 == 1 ? " hour" : " hours") +
                                    ". The total distance covered is " + d1 + " km" + later

@@ -28,7 +28,7 @@ void L919Sp07Age3() {
   const QString q = P + " was " + S(a * b - a) + " years old when " + (he ? "his " : "her ") + C +
                     " was born. " + (he ? "He" : "She") + " is now " + Times(b) + " as old as " +
                     (he ? "his " : "her ") + C + ". What are their present ages?";
-  Write(q, P + " " + S(a * b) + "yr, " + C + " " + S(a) + "yr");
+  Write(q, P + " " + S(a * b) + " yr, " + C + " " + S(a) + " yr");
 }
 
 void L919Sp08Age4() {

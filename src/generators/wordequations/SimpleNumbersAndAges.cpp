@@ -16,10 +16,9 @@ void L919Sp01ConsecutiveNos() {
   const int a = r.InRange(5, 100);
   const int p = r.InRange(1, 2);
   const int s = a + (a + 1) + (a + 2) + (a + 3);
-  // The second opening asks a question but ends in a full stop, as it always has.
-  const QString opening = p == 1 ? "Find four consecutive whole numbers whose sum is "
-                                 : "What are four consecutive whole numbers whose sum is ";
-  Write(opening + S(s) + ".", S(a) + ", " + S(a + 1) + ", " + S(a + 2) + ", " + S(a + 3));
+  const QString q = p == 1 ? "Find four consecutive whole numbers whose sum is " + S(s) + "."
+                           : "What are four consecutive whole numbers whose sum is " + S(s) + "?";
+  Write(q, S(a) + ", " + S(a + 1) + ", " + S(a + 2) + ", " + S(a + 3));
 }
 
 void L919Sp02NrTrebled() {
@@ -170,12 +169,12 @@ void L919Sp06Age2() {
   const QString f = k == 2 ? B + "'s age is twice " + A : B + "'s age is " + S(k) + " times " + A;
   QString q;
   if (a - y >= 1 && b - y >= 1)
-    q = f + "'s age. " + S(y) + " years' ago, the sum of their ages was " + S((b - y) + (a - y)) +
+    q = f + "'s age. " + S(y) + " years ago, the sum of their ages was " + S((b - y) + (a - y)) +
         ". What are their present ages?";
   else
     q = f + "'s age. In " + S(y) + " years' time, the difference of their ages will be " +
         S((b + y) - (a + y)) + ". What are their present ages?";
-  Write(q, A + " " + S(a) + "yr, " + B + " " + S(b) + "yr");
+  Write(q, A + " " + S(a) + " yr, " + B + " " + S(b) + " yr");
 }
 
 }  // namespace generators

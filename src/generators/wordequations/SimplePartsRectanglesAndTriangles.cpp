@@ -112,10 +112,9 @@ void L919Sp18TwoNrs3() {
   } while (a == b);
   const int v = r.InRange(1, 2);
   const QString s = S(a + b), d = S(a > b ? a - b : b - a);
-  // The second phrasing ends with a blank after its full stop.
   Write(v == 1 ? "The sum of two numbers is " + s + " and their difference is " + d +
                      ". Find the numbers."
-               : "Find two numbers whose sum is " + s + " and whose difference is " + d + ". ",
+               : "Find two numbers whose sum is " + s + " and whose difference is " + d + ".",
         S(a) + ", " + S(b));
 }
 
@@ -126,13 +125,14 @@ void L919Sp19PerRect() {
   const int L = b + d;
   const QString P = S(2 * (b + L));
   if (r.InRange(1, 2) == 1)
-    Write("The length of a rectangle is " + S(d) + "cm longer than its breadth. Its perimeter is " +
-              P + "cm. Find the dimensions of the rectangle.",
-          "L " + S(L) + "cm, B " + S(b) + "cm");
+    Write("The length of a rectangle is " + S(d) +
+              " cm longer than its breadth. Its perimeter is " + P +
+              " cm. Find the dimensions of the rectangle.",
+          "L " + S(L) + " cm, B " + S(b) + " cm");
   else
-    Write("The width of a rectangle is " + S(d) + "cm shorter than its length. Its perimeter is " +
-              P + "cm. Find its length.",
-          "Length " + S(L) + "cm");
+    Write("The width of a rectangle is " + S(d) + " cm shorter than its length. Its perimeter is " +
+              P + " cm. Find its length.",
+          "Length " + S(L) + " cm");
 }
 
 void L919Sp20CostOfBooks() {
@@ -162,10 +162,9 @@ void L919Sp21ThinkNr2() {
   const int d = r.InRange(2, 10);
   const int a = r.InRange(2, 10);
   const bool subtract = a < q && r.InRange(1, 2) == 1;
-  // The subtracting form ends in a full stop, not a question mark.
   const QString text = subtract
                            ? "I think of a number, divide it by " + S(d) + ", then subtract " +
-                                 S(a) + ". If the result is " + S(q - a) + ", what is the number."
+                                 S(a) + ". If the result is " + S(q - a) + ", what is the number?"
                            : "I think of a number, divide it by " + S(d) + ", then add " + S(a) +
                                  ". If the result is " + S(q + a) + ", find the number.";
   Write(text, S(q * d));

@@ -102,11 +102,10 @@ void L919Sm04TwoNrs4() {
 }
 
 void L919Sm13ShareMoney() {
-  // One of R parts, for the ratio's terms 2 ... 9 ("one-nineth" is the word as it has always
-  // read).
+  // One of R parts, for the ratio's terms 2 ... 9.
   static constexpr std::array<const char*, 8> kOnePart = {"half",       "one-third", "one-quarter",
                                                           "one-fifth",  "one-sixth", "one-seventh",
-                                                          "one-eighth", "one-nineth"};
+                                                          "one-eighth", "one-ninth"};
   platform::Random r;
   int t = 0, c = 0, m1 = 0, r1 = 0, r2 = 0;
   for (;;) {

@@ -44,10 +44,9 @@ void L919Sm03TwoNrs3() {
   if (r.InRange(1, 2) == 1) y = -y;
   const int p = r.InRange(1, 2);
   const QString s = Halves(x + y), d = Halves(y < x ? x - y : y - x);
-  // The second phrasing ends with a blank after its full stop.
   Write(p == 1 ? "The sum of two numbers is " + s + " and their difference is " + d +
                      ". Find the numbers."
-               : "Find two numbers whose sum is " + s + " and whose difference is " + d + ". ",
+               : "Find two numbers whose sum is " + s + " and whose difference is " + d + ".",
         Halves(x) + ", " + Halves(y));
 }
 
@@ -58,19 +57,24 @@ void L919Sm10PairOfNrs() {
   do {
     y = r.InRange(2, 30);
   } while (y == x);
-  const int k1 = r.InRange(2, 5);
-  const int k2 = r.InRange(2, 5);
+  // Each shift changes its number by at least 1: a multiple that the number already is ("subtract
+  // 0 from the first") is drawn again.
+  int k1 = 0, k2 = 0;
+  do {
+    k1 = r.InRange(2, 5);
+  } while (k1 * y == x);
+  do {
+    k2 = r.InRange(2, 5);
+  } while (k2 * x == y);
   const int p = r.InRange(1, 2);
-  // A shift of 0 takes the subtracting form.
   const auto shift = [](int e) {
     return e > 0 ? "add " + S(e) + " to" : "subtract " + S(std::abs(e)) + " from";
   };
   const QString w1 = shift(k1 * y - x), w2 = shift(k2 * x - y);
-  // "two of numbers" is the phrasing as it has always read.
   Write(p == 1 ? "I think of a pair of numbers. If I " + w1 + " the first number, I get " + S(k1) +
                      " times the second. If I " + w2 + " the second number, I get " + S(k2) +
                      " times the first. What are the numbers?"
-               : "I am thinking of two of numbers. If I " + w1 + " the first, I get " + S(k1) +
+               : "I am thinking of two numbers. If I " + w1 + " the first, I get " + S(k1) +
                      " times the second. If I " + w2 + " the second, I get " + S(k2) +
                      " times the first. Find the numbers.",
         S(x) + ", " + S(y));

@@ -24,7 +24,7 @@ constexpr Phrasing kSales[] = {
     {"An article is sold for {$}{S} and the salesperson is paid a commission of {P}% of the sale "
      "price. Find how much commission the salesperson received.",
      "{$}{C}"},
-    {"A salesman is paid a commission of {P}% for selling sound system. If he receives a "
+    {"A salesman is paid a commission of {P}% for selling a sound system. If he receives a "
      "commission of {$}{C}, find the price of the sound system.",
      "{$}{S}"},
 };
@@ -42,8 +42,8 @@ constexpr Phrasing kHouses[] = {
     {"A house is sold for {$}{S} and the agent is paid a commission of {R}% of the sale price. "
      "Find how much commission the agent received.",
      "{$}{C}"},
-    {"A housing agent is paid a commission of {R}% for selling house. If he receives a commission "
-     "of {$}{C}, find the selling price of the house.",
+    {"A housing agent is paid a commission of {R}% for selling a house. If he receives a "
+     "commission of {$}{C}, find the selling price of the house.",
      "{$}{S}"},
 };
 
@@ -57,7 +57,7 @@ constexpr Phrasing kTourists[] = {
     {"A group of tourists bought goods worth {$}{S} at a shop introduced by the tour guide who "
      "gets a commission of {R}%. Find the amount of his commission.",
      "{$}{C}"},
-    {"A Shop sold {$}{S} worth of goods to some tourists brought in by an agent who is paid a "
+    {"A shop sold {$}{S} worth of goods to some tourists brought in by an agent who is paid a "
      "commission of {R}% of the sales. Find how much commission the agent received.",
      "{$}{C}"},
     {"A tour agent is paid a commission of {R}% for bringing tourists to a store. If he receives a "
@@ -75,7 +75,7 @@ constexpr Phrasing kSalary[] = {
      "the month.",
      "{$}{T}"},
     {"A man sold {$}{S} worth of goods in a certain month. If he is paid a basic salary plus a "
-     "commission of {P}% on the total sales, find basic pay if his total income for the months "
+     "commission of {P}% on the total sales, find his basic pay if his total income for the month "
      "was {$}{T}.",
      "{$}{F}"},
     {"The total amount of sales for a particular month was {$}{S} and the salesperson was paid "

@@ -22,7 +22,7 @@ constexpr Phrasings kSmallPrices = {{
      "discount.",
      "{$}{S}"},
     {"The list price of an oven toaster is {$}{M} but it is sold for {$}{S} after a discount. Find "
-     "percentage discount.",
+     "the percentage discount.",
      "{R}%"},
     {"A radio is sold for {$}{S} after a discount of {$}{D} on the marked price. What percentage "
      "of the marked price is the discount?",
@@ -36,7 +36,7 @@ constexpr Phrasings kSmallPrices = {{
     {"John is given a discount of {R}% off the marked price of a game set. If the discount is "
      "{$}{D}, find the price John has to pay for the set.",
      "{$}{S}"},
-    {"At a sales, all items are given a discount of {R}% off the marked price. If the discount of "
+    {"At a sale, all items are given a discount of {R}% off the marked price. If the discount of "
      "an item is {$}{D}, find its marked price.",
      "{$}{M}"},
 }};
@@ -46,8 +46,8 @@ constexpr Phrasings kLargePrices = {{
      "bought products with a total value of {$}{M}. Find the amount the customer has to pay after "
      "discount.",
      "{$}{S}"},
-    {"The list price of a LCD TV set is {$}{M}. It is sold for {$}{S} after a discount. Find "
-     "percentage discount.",
+    {"The list price of an LCD TV set is {$}{M}. It is sold for {$}{S} after a discount. Find "
+     "the percentage discount.",
      "{R}%"},
     {"A hi-fi set is sold for {$}{S} after a discount of {$}{D} on the normal price. Express the "
      "discount as a percentage of the normal price.",
@@ -55,8 +55,8 @@ constexpr Phrasings kLargePrices = {{
     {"A computer is sold for {$}{S} after a discount of {R}% off the list price. Find its list "
      "price.",
      "{$}{M}"},
-    {"The sale price of sofa set is {R}% off its marked price. If its marked price is {$}{M}, find "
-     "the sale price.",
+    {"The sale price of a sofa set is {R}% off its marked price. If its marked price is {$}{M}, "
+     "find the sale price.",
      "{$}{S}"},
     {"A man is given a discount of {R}% off the marked price of a refrigerator. If the discount is "
      "{$}{D}, find how much the man has to pay for the refrigerator.",

@@ -31,11 +31,11 @@ constexpr Phrasing kPhrasings[] = {
      "cooker cost the dealer {$}{B}, find his profit.",
      "{$}{G}"},
     {"A dealer gives a discount of {R}% off the marked price of a game set. The discount is "
-     "{$}{D}. If the dealer makes a profit of {$}{G}, find how much he paid for the set",
+     "{$}{D}. If the dealer makes a profit of {$}{G}, find how much he paid for the set.",
      "{$}{B}"},
-    {"Raju buys digital camers at {$}{B} each and intends to sell them at a profit of {$}{G} each. "
-     "If he gives a discount of {R}% off the marked price, what should be the marked price of each "
-     "camera?",
+    {"Raju buys digital cameras at {$}{B} each and intends to sell them at a profit of {$}{G} "
+     "each. If he gives a discount of {R}% off the marked price, what should be the marked price "
+     "of each camera?",
      "{$}{M}"},
 };
 

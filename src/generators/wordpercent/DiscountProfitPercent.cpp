@@ -16,7 +16,7 @@ constexpr Phrasing kPhrasings[] = {
     {"A man bought a radio for {$}{c}. By selling the radio at a discount of {d}% on the list "
      "price, he made a profit of {p}% on the cost. Find (i) the profit, (ii) the list price.",
      "(i) {$}{profit}, (ii) {$}{m}"},
-    {"An article costs {$}{c}. It's marked price is {$}{m}. If a discount of {d}% on the marked "
+    {"An article costs {$}{c}. Its marked price is {$}{m}. If a discount of {d}% on the marked "
      "price is given for cash payment, express the profit as a percentage of the cost price.",
      "{p}%"},
     {"A DVD player with a marked price of {$}{m} is sold at a discount. If the cost price is "
@@ -28,7 +28,7 @@ constexpr Phrasing kPhrasings[] = {
      "amount of the discount.",
      "(i) {$}{profit}, (ii) {$}{disc}"},
     {"The list price of an item is {$}{m}. If the item is sold at a discount of {d}% off the list "
-     "price and the profit is {p}% of the cost. Find (i) the discounted price, (ii) the cost "
+     "price, and the profit is {p}% of the cost, find (i) the discounted price, (ii) the cost "
      "price.",
      "(i) {$}{s}, (ii) {$}{c}"},
     {"An electric fan has a list price of {$}{m} and is sold at a discount of {d}% off the list "

@@ -68,7 +68,7 @@ constexpr Phrasing kEggs[] = {
      "profit for every {w} eggs sold.",
      "{$}{x}"},
     {"If the cost price of 100 eggs is {$}{c}, and they are sold at a profit of {p}%, find the "
-     "selling price a box of 10 eggs.",
+     "selling price of a box of 10 eggs.",
      "{$}{t}"},
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "generators/common/Wording.h"
 #include "generators/wordpercent/Phrasing.h"
 #include "generators/wordpercent/WordPercent.h"
 #include "platform/Numbers.h"
@@ -18,16 +19,16 @@ using Phrasings = std::array<Phrasing, 8>;
 // cash the cash price, hire the hire purchase price, extra their difference, rate its per cent of
 // the cash price, deposit, count instalments of instalment each.
 constexpr Phrasings kDearer = {{
-    {"The price of a LCD TV is {$}{cash} for cash payment. For hire purchase, the first payment is "
-     "{$}{deposit} followed by {count} instalments of {$}{instalment} each. Find (i) the hire "
+    {"The price of an LCD TV is {$}{cash} for cash payment. For hire purchase, the first payment "
+     "is {$}{deposit} followed by {count} instalments of {$}{instalment} each. Find (i) the hire "
      "purchase price, (ii) the extra cost when paying by hire purchase.",
      "(i) {$}{hire}, (ii) {$}{extra}"},
-    {"Mr. Tan bought a motorcycle for {$}{cash} by cash payment. Mr. Lee bought an identical "
+    {"Mr Tan bought a motorcycle for {$}{cash} by cash payment. Mr Lee bought an identical "
      "motorcycle by paying a first payment of {$}{deposit} followed by {count} monthly instalments "
-     "of {$}{instalment} each. Find (i) the amount Mr. Lee paid for his motorcycle, (ii) the "
-     "amount Mr. Tan saved by paying cash.",
+     "of {$}{instalment} each. Find (i) the amount Mr Lee paid for his motorcycle, (ii) the "
+     "amount Mr Tan saved by paying cash.",
      "(i) {$}{hire}, (ii) {$}{extra}"},
-    {"The cash price of a hi fi set is {$}{cash}. For hire purchase, the down payment is "
+    {"The cash price of a hi-fi set is {$}{cash}. For hire purchase, the down payment is "
      "{$}{deposit} followed by {count} instalments of {$}{instalment} each. (i) Find the extra "
      "cost when paying by hire purchase and (ii) express this extra cost as a percentage of the "
      "cash price.",
@@ -39,9 +40,9 @@ constexpr Phrasings kDearer = {{
     {"Jasmine bought a bedroom set for {$}{cash} by paying cash. Jane bought an identical set but "
      "she paid a deposit of {$}{deposit} followed by {count} monthly instalments of "
      "{$}{instalment} each. Find (i) the amount Jane paid for her set, (ii) the difference between "
-     "the cash price and the price by instaments.",
+     "the cash price and the price by instalments.",
      "(i) {$}{hire}, (ii) {$}{extra}"},
-    {"A LCD TV set can be purchased by paying a deposit of {$}{deposit} followed by {count} "
+    {"An LCD TV set can be purchased by paying a deposit of {$}{deposit} followed by {count} "
      "instalments of {$}{instalment} each. If this price is {$}{extra} more than the cash price, "
      "find the cash price.",
      "{$}{cash}"},
@@ -55,7 +56,7 @@ constexpr Phrasings kDearer = {{
 }};
 
 // list the list price, which is the hire purchase price; cash the cash price; discount their
-// difference, rate its per cent of the list price.
+// difference, rate its per cent of the list price, rateArticle the "a" or "an" said before it.
 constexpr Phrasings kCashDiscount = {{
     {"The list price of a TV set is {$}{list}. A buyer needs to pay a down payment of {$}{deposit} "
      "followed by {count} equal monthly instalments. For cash payment, there is a discount of "
@@ -72,8 +73,8 @@ constexpr Phrasings kCashDiscount = {{
      "price. Find (i) the hire purchase price, (ii) the cash price.",
      "(i) {$}{list}, (ii) {$}{cash}"},
     {"A set of furniture can be purchased by making a down payment of {$}{deposit} followed by "
-     "{count} instalments of {$}{instalment} each or by cash, with a {rate}% discount. Find (i) "
-     "the hire purchase price, (ii) the cash price.",
+     "{count} instalments of {$}{instalment} each or by cash, with {rateArticle} {rate}% "
+     "discount. Find (i) the hire purchase price, (ii) the cash price.",
      "(i) {$}{list}, (ii) {$}{cash}"},
     {"Ahmad purchased a digital camera by making a down payment of {$}{deposit} followed by "
      "{count} instalments of {$}{instalment} each. If he pays cash, there is a discount of "
@@ -84,7 +85,7 @@ constexpr Phrasings kCashDiscount = {{
      "followed by {count} instalments. Find the amount of each monthly payment.",
      "{$}{instalment}"},
     {"A scooter can be purchased by making a down payment of {$}{deposit} followed by {count} "
-     "monthly payments of {$}{instalment} each. Find price of the scooter.",
+     "monthly payments of {$}{instalment} each. Find the price of the scooter.",
      "{$}{list}"},
     {"The payment for a TV set is made up of a deposit of {$}{deposit} followed by {count} "
      "instalments of {$}{instalment} each, or {$}{cash} by cash. (i) Find the price by "
@@ -124,6 +125,7 @@ void MakeHirePurchase(bool dearer) {
                  {dearer ? "hire" : "cash", secondText},
                  {dearer ? "extra" : "discount", differenceText},
                  {"rate", platform::Str(rate)},
+                 {"rateArticle", ArticleFor(platform::Str(rate))},
                  {"deposit", platform::Str(deposit)},
                  {"count", platform::Str(count)},
                  {"instalment", AmountText(instalment)}});

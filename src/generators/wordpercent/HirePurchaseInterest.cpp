@@ -16,7 +16,7 @@ namespace {
 constexpr Phrasing kPhrasings[] = {
     {"The price of a TV set is {$}{Price}. For hire purchase, the first payment is {$}{Deposit} "
      "followed by {Months} instalments of {$}{Instalment} each. Find (i) the balance owed after "
-     "the down payment, (ii) interest charged for the balance.",
+     "the down payment, (ii) the interest charged on the balance.",
      "(i) {$}{Balance}, (ii) {$}{Interest}"},
     {"A man bought a motorcycle by hire purchase. He made a deposit of {$}{Deposit} and the "
      "balance is to be paid in {Months} monthly instalments. If the price of the motorcycle is "
@@ -37,7 +37,7 @@ constexpr Phrasing kPhrasings[] = {
      "by {Months} monthly instalments. The interest rate on the balance was {Rate}% per annum. "
      "Find (i) the amount of interest charged for hire purchase, (ii) the hire purchase price.",
      "(i) {$}{Interest}, (ii) {$}{HirePrice}"},
-    {"The cash price of a photo copier is {$}{Price}. For hire purchase, a down payment of "
+    {"The cash price of a photocopier is {$}{Price}. For hire purchase, a down payment of "
      "{$}{Deposit} is followed by {Months} monthly instalments. The interest rate on the balance "
      "is {Rate}% per annum. Find (i) the amount of interest charged for hire purchase, (ii) the "
      "monthly instalment.",
@@ -60,7 +60,7 @@ constexpr Phrasing kPercentOfCash = {
     "A computer cost {$}{Price} by cash. Ahmad made a first payment of {$}{Deposit} followed by "
     "{Months} monthly instalments. The interest rate on the balance was {Rate}% per annum. Find "
     "(i) the difference between the cash price and the hire purchase price, and (ii) express this "
-    "diffrence as a percentage of the cash price.",
+    "difference as a percentage of the cash price.",
     "(i) {$}{Interest}, (ii) {Percent}%"};
 
 }  // namespace

@@ -46,7 +46,7 @@ constexpr Phrasings kLoss3 = {{
      "{$}{v}"},
     {"Jerry sold his car for {$}{s} at a loss of {p}%. Find the amount of money he lost.",
      "{$}{v}"},
-    {"Jimmy bought vehicle for {$}{cost} and sold it for {$}{s}. Calculate his loss per cent.",
+    {"Jimmy bought a vehicle for {$}{cost} and sold it for {$}{s}. Calculate his loss per cent.",
      "{p}%"},
     {"A man bought a car for {$}{cost} and sold it at a loss of {p}%. Calculate his selling price.",
      "{$}{s}"},

@@ -15,7 +15,7 @@ namespace generators {
 QString AmountText(double x, const QString& pattern = QString());
 
 // One phrasing of a member. In both texts "{name}" stands for the text of a value and "{$}" for
-// the currency symbol; everything else is kept exactly, blanks and spellings included.
+// the currency symbol; everything else is copied as it is.
 struct Phrasing {
   const char* question;
   const char* answer;

@@ -28,7 +28,7 @@ constexpr Phrasings kProfit = {{
 
 constexpr Phrasings kLoss = {{
     {"A dealer paid {$}{C} for an article and sold it for {$}{S}. Find his loss per cent.", "{P}%"},
-    {"The cost price of an article is {$}{C} and it is sold for {$}{S}. Find percentage loss.",
+    {"The cost price of an article is {$}{C} and it is sold for {$}{S}. Find the percentage loss.",
      "{P}%"},
     {"An article is sold for {$}{S} at a loss of {$}{G}. Find the loss per cent.", "{P}%"},
     {"An article is sold for {$}{S} and the loss is {P}% of the cost price. Find its cost price.",

@@ -36,7 +36,7 @@ constexpr Phrasing kProfit4[] = {
      "find the wholesale price.",
      "{$}{Cost}"},
     {"A man sells goods at {SalePct}% of the wholesale price. If his selling price of an item is "
-     "{$}{Sale}, calculate the the wholesale price of the item.",
+     "{$}{Sale}, calculate the wholesale price of the item.",
      "{$}{Cost}"},
     {"A dealer sells electronic goods at {SalePct}% of his cost price. Given that the selling "
      "price of a product is {$}{Sale}, find his profit.",

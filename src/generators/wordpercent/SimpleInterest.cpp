@@ -78,11 +78,11 @@ constexpr Phrasing kLoan[] = {
      "loan.",
      "(i) {$}{P}, (ii) {T}"},
     {"The simple interest on a loan of {$}{P} at {R}% per annum is {$}{I}. Find the period of the "
-     "deposit.",
+     "loan.",
      "{T}"},
-    {"The simple interest on loan at {R}% per annum for {T} is {$}{I}. How much was the loan?",
+    {"The simple interest on a loan at {R}% per annum for {T} is {$}{I}. How much was the loan?",
      "{$}{P}"},
-    {"A man borrows {$}{P} and agrees to repay {$}{A} at he end of {T}. Find the rate of simple "
+    {"A man borrows {$}{P} and agrees to repay {$}{A} at the end of {T}. Find the rate of simple "
      "interest.",
      "{R}% p.a."},
     {"The simple interest on a loan of {$}{P} for {T} is {$}{I}. Find the interest rate per cent "

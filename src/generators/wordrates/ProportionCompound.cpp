@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "generators/common/Wording.h"
 #include "generators/wordrates/Texts.h"
 #include "generators/wordrates/WordRates.h"
 #include "platform/Random.h"
@@ -57,14 +58,14 @@ void L920PptWorkDaysCpd() {
   switch (r.InRange(1, 3)) {
     case 1:
       return Write("Working " + S(h1) + " hours a day, " + S(m1) + " men can complete a job in " +
-                       given + ". Find the number of of men needed to complete the job in " +
-                       S(d2) + " days, if they work " + S(h2) + " hours a day.",
+                       given + ". Find the number of men needed to complete the job in " +
+                       Counted(S(d2), "day", "days") + ", if they work " + S(h2) + " hours a day.",
                    S(m2) + " men");
     case 2:
       return Write("Working " + S(h1) + " hours a day, " + S(m1) + " men can complete a job in " +
                        given + ". Find the number of days " + S(m2) + " men, working for " + S(h2) +
                        " hours a day, will need to complete the job.",
-                   S(d2) + " days");
+                   Counted(S(d2), "day", "days"));
     default:
       return Write(CountWord(m1) + " men, working " + S(h1) +
                        " hours a day, can complete a job in " + given + ". How many days will " +
@@ -72,7 +73,7 @@ void L920PptWorkDaysCpd() {
                        " men take to complete the job, "
                        "working " +
                        S(h2) + " hours a day?",
-                   S(d2) + " days");
+                   Counted(S(d2), "day", "days"));
   }
 }
 

@@ -68,7 +68,7 @@ void L920PptCostApples() {
     if (r.InRange(1, 2) == 1) {
       return Write("If apples are sold at " + sold + "cost of " + S(b) + " apples.", M(cost));
     }
-    return Write("A packet of " + S(a) + " pears are sold for " + M(c) + ". Find the cost of " +
+    return Write("A packet of " + S(a) + " pears is sold for " + M(c) + ". Find the cost of " +
                      S(b) + " pears.",
                  M(cost));
   }
@@ -78,11 +78,10 @@ void L920PptCostApples() {
     if (r.InRange(1, 2) == 1)
       return Write("If apples are sold at " + sold + "cost of each apple.", M(unit));
     return Write(
-        "If oranges are sold at " + sold + "the number of oranges I can buy with " + M(cost) + ".",
+        "If oranges are sold at " + sold + "number of oranges I can buy with " + M(cost) + ".",
         S(b));
   }
-  Write("If apples are sold at " + sold + "the number of apples I can buy with " + M(cost) + ".",
-        S(b));
+  Write("If apples are sold at " + sold + "number of apples I can buy with " + M(cost) + ".", S(b));
 }
 
 void L920PptWeightBooks() {

@@ -1,6 +1,7 @@
 // Inverse proportion: workers and days, flight speeds and times, articles bought at a higher
 // price. The product of the two quantities stays fixed.
 
+#include "generators/common/Wording.h"
 #include "generators/wordrates/Texts.h"
 #include "generators/wordrates/WordRates.h"
 #include "platform/Random.h"
@@ -98,13 +99,13 @@ void L920PptWorkersBuild2() {
   if (r.InRange(1, 2) == 1) {
     Write("If " + S(a) + " workers can build a house in " + S(d) +
               " days, find the additional number of workers needed to build the house in " + S(x) +
-              " days?",
+              " days.",
           S(more));
   } else {
     Write("A project can be completed by " + S(a) + " workers in " + S(d) +
               " days. How many more workers are needed to complete the project in " + S(x) +
               " days?",
-          S(more) + " workers");
+          Counted(S(more), "worker", "workers"));
   }
 }
 
@@ -122,7 +123,7 @@ void L920PptLibraryBooks() {
   if (r.InRange(1, 2) == 1) {
     Write("A library has enough money to buy " + S(n) + " books at " + P(c) +
               " each. How many books at " + P(e) + " each, can it buy?",
-          S(x) + " books");
+          Counted(S(x), "book", "books"));
   } else {
     Write("A man has enough money to buy " + S(n) + " articles at " + P(c) +
               " each. Find the number of articles he can buy with the money if the price is " +

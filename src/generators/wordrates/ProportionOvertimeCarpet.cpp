@@ -33,7 +33,8 @@ void L920PptOTPay() {
                    all);
     default:
       return Write("A man's normal pay is " + pay + " for " + S(h) + rule +
-                       "number of hours of overtime if his total pay for a week is " + all + ".",
+                       "the number of hours of overtime if his total pay for a week is " + all +
+                       ".",
                    S(o) + " h");
   }
 }
@@ -55,10 +56,10 @@ void L920PptCarpetCost() {
   } while (area1 == area2 || !IsWhole(other));
   const QString given = Cur(S(cost)), asked = Cur(Grouped(other));
   switch (r.InRange(1, 3)) {
-    case 1:  // this question ends without a full stop
+    case 1:
       return Write("A carpet measuring " + S(l1) + " m by " + S(b1) + " m costs " + given +
                        ". Find the cost of a carpet of the same type, measuring " + S(l2) +
-                       " m by " + S(b2) + " m",
+                       " m by " + S(b2) + " m.",
                    asked);
     case 2:
       return Write("A carpet of length " + S(l1) + " m and breadth " + S(b1) + " m, costs " +

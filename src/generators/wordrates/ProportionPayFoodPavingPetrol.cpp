@@ -1,5 +1,6 @@
 // Direct and inverse proportion: pay after an absence, camp food, paving and petrol.
 
+#include "generators/common/Wording.h"
 #include "generators/wordrates/Texts.h"
 #include "generators/wordrates/WordRates.h"
 #include "platform/Numbers.h"
@@ -28,7 +29,7 @@ void L920PptWorkerAbsent() {
     default:
       return Write("A man was to be paid " + agreed + " for " + S(h) +
                        " hours of work but he was absent for some time and was paid " + paid +
-                       ". For how many hours was he sbsent?",
+                       ". For how many hours was he absent?",
                    S(a) + " h");
   }
 }
@@ -49,12 +50,10 @@ void L920PptCampFood() {
           S(x) + " days");
     return;
   }
-  // The unit follows the number's text: one extra day is singular.
-  const QString extra = S(x - d);
   Write("At a camp planned for " + S(p) + " participants, there was sufficient food for " + S(d) +
             " days. If " + S(a) +
             " participants did not turn up, how much longer will the food last?",
-        extra + (extra == QStringLiteral("1") ? " day" : " days"));
+        Counted(S(x - d), "day", "days"));
 }
 
 void L920PptAreaPaved() {

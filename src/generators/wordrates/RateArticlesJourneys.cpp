@@ -46,7 +46,7 @@ void L920RateCycleSpeed() {
     h2 = r.InRange(1, 5);
     average = double(s1 * h1 + s2 * h2) / double(h1 + h2);
   } while (!HasDecimalsAtMost(average, 100));
-  const QString second = h2 == 1 ? QStringLiteral("one hour") : S(h2) + " hours";
+  const QString second = h2 == 1 ? QStringLiteral("hour") : S(h2) + " hours";
   Write("A man cycles for " + S(h1) + " hours at an average speed of " + S(s1) +
             " km/h and then cycles another " + second + " at an average speed of " + S(s2) +
             " km/h. Find his average speed for the whole journey.",
@@ -120,9 +120,8 @@ void L920RateLiquidWt() {
   QString question, answer;
   switch (r.InRange(1, 3)) {
     case 1:
-      // This phrasing writes the weight directly before "g", with no blank.
       question = "Given that " + S(v) + " cm^3 of a liquid weighs " + S(w) +
-                 "g, calculate the weight of " + S(v2) + " cm^3 of the liquid.";
+                 " g, calculate the weight of " + S(v2) + " cm^3 of the liquid.";
       answer = S(w2) + " g";
       break;
     case 2:

@@ -32,9 +32,10 @@ void L920RateTempRise() {
     rate = rise / hours;
   } while (!HasDecimalsAtMost(rate, 100));
   const double end = start + hours;
-  // The start always has two digits, the end none in front ("06 00h" to "9 00h").
+  // Both clock times have two digits ("06 00h" to "09 00h").
   Write("The temperature of a city rises " + S(rise) + QString::fromUtf8("°C from ") +
-            platform::Format(start, QStringLiteral("0#")) + " 00h" + " to " + S(end) + " 00h" +
+            platform::Format(start, QStringLiteral("0#")) + " 00h" + " to " +
+            platform::Format(end, QStringLiteral("0#")) + " 00h" +
             ". Find the average rate of rise in temperature per hour.",
         S(rate) + QString::fromUtf8("°C/h"));
 }

@@ -1,5 +1,6 @@
 // Rate problems on flow, unit prices, electricity and the speed of a current.
 
+#include "generators/common/Wording.h"
 #include "generators/wordrates/Texts.h"
 #include "generators/wordrates/WordRates.h"
 #include "platform/Numbers.h"
@@ -41,7 +42,9 @@ void L920RateTapFlow() {
   int m = r.InRange(10, 30);
   while (!(IsWhole(f) || IsWhole(m / 2.0))) m = r.InRange(10, 30);
   const int volume = platform::ToInt(f * m);
-  const QString tank = "A tap fills a " + S(volume) + "-litre tank in " + S(m) + " minutes. ";
+  const QString litres = S(volume);
+  const QString tank =
+      "A tap fills " + ArticleFor(litres) + " " + litres + "-litre tank in " + S(m) + " minutes. ";
   const QString ask = r.InRange(1, 2) == 1 ? "How many litres of water flow in 1 minute?"
                                            : "Find the rate of flow in litres per minute.";
   Write(tank + ask, S(f) + " litres/min");
@@ -70,11 +73,10 @@ void L920RateElectricity() {
   const double charge = (c * used) / 100, price = c / 100;
   const QString unit = Cur(platform::Format(price, QStringLiteral("#.00")));
   const QString total = Money(charge);
-  // The second phrasing has no full stop before "Find".
   Write(r.InRange(1, 2) == 1 ? total + " is charged for " + S(used) +
                                    " kWh of electricity used. Find the cost per kWh."
                              : "The charge for " + S(used) + " kWh of electricity used is " +
-                                   total + " Find the rate per kWh.",
+                                   total + ". Find the rate per kWh.",
         unit);
 }
 

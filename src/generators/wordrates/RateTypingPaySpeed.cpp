@@ -76,7 +76,7 @@ void L920RateCarSpeed() {
   const int t = r.InRange(2, 8);
   const int d = platform::ToInt(v * t);
   static const std::array<const char*, 3> kPhrasings = {
-      "A car travels %1 km in %2 hours. How many km does travel in an hour?",
+      "A car travels %1 km in %2 hours. How many km does it travel in an hour?",
       "A car travels %1 km in %2 hours. Find the rate of travel in km/h.",
       "If a car travels %1 km in %2 hours, find its speed.",
   };

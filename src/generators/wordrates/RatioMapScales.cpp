@@ -70,8 +70,7 @@ void L920RatioScaleMap3() {
                        " cm apart on the map.",
                    S(distance) + " km");
     case 2:
-      return Write("The length of a railway line is " + S(e) +
-                       " cm long on a map with a scale of " + scale +
+      return Write("A railway line is " + S(e) + " cm long on a map with a scale of " + scale +
                        ". Find, in km, the actual length of the railway line.",
                    S(distance) + " km");
     default:

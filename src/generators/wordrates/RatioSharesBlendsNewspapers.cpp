@@ -19,15 +19,14 @@ void L920RatioThreeShares2() {
   const QString t = Cur(Grouped3((a + b + c) * u));
   LowestTerms(a, b, c);
   const QString ratio = RatioText({a, b, c});
-  // " A receives  " has two blanks, and "A , B" a blank before its comma.
-  const QString receives = " A receives  " + x + " and B receives " + y + ". Find ";
+  const QString receives = " A receives " + x + " and B receives " + y + ". Find ";
   switch (r.InRange(1, 3)) {
     case 1:
       return Write("A sum of " + t + " is shared among A, B and C." + receives +
                        "the ratio in which the money is shared.",
                    ratio);
     case 2:
-      return Write("Three people, A , B and C share " + t + " among themselves." + receives +
+      return Write("Three people, A, B and C, share " + t + " among themselves." + receives +
                        "the ratio in which the money is shared.",
                    ratio);
     default:
@@ -84,10 +83,9 @@ void L920RatioCoffeeMix() {
       Cur(S(p)) + " per kg, " + Cur(S(q)) + " per kg and " + Cur(S(s)) + " per kg are ";
   const QString ending =
       " in the ratio " + RatioText({x, y, z}) + " by weight. Find the cost per kg of the mixture.";
-  // The second phrasing has two blanks after the first "per kg,".
   Write(r.InRange(1, 2) == 1
             ? "Three types of coffee, priced at " + prices + "mixed together" + ending
-            : "Coffee at " + Cur(S(p)) + " per kg,  " + Cur(S(q)) + " per kg and " + Cur(S(s)) +
+            : "Coffee at " + Cur(S(p)) + " per kg, " + Cur(S(q)) + " per kg and " + Cur(S(s)) +
                   " per kg are blended" + ending,
         Money(price));
 }

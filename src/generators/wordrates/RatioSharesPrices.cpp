@@ -97,7 +97,7 @@ void L920RatioThreeShares() {
     case 2:
       return Write(question + ". Find the smallest share.", u);
     default:
-      return Write(question + ". Find the each share.", u + ", " + v + ", " + w);
+      return Write(question + ". Find each share.", u + ", " + v + ", " + w);
   }
 }
 

@@ -77,8 +77,8 @@ void L928AreaCone3() {
   int r = 0, l = 0, area = 0;
   DrawWholeAreaCone(random, r, l, area, CurvedNumerator);
   static constexpr std::array<const char*, 3> kQuestions = {
-      "Find the area the curved surface of a solid cone with a base radius of {r} cm, given that "
-      "its slant height is {l} cm. [Take π = 22/7].",
+      "Find the area of the curved surface of a solid cone with a base radius of {r} cm, given "
+      "that its slant height is {l} cm. [Take π = 22/7].",
       "The base of a solid cone has a radius of {r} cm and its slant height is {l} cm. Find the "
       "area of its curved surface. [Take π = 22/7].",
       "A solid cone has a base diameter of {d} cm. Given that its slant height is {l} cm, find the "
@@ -114,8 +114,8 @@ void L928AreaCone5() {
   // At most two decimals, which the text shows exactly.
   const double curved = (3.14 * r) * l;
   static constexpr std::array<const char*, 3> kQuestions = {
-      "Find the area the curved surface of a solid cone with a base radius of {r} cm, given that "
-      "its slant height is {l} cm. [Take π = 3.14].",
+      "Find the area of the curved surface of a solid cone with a base radius of {r} cm, given "
+      "that its slant height is {l} cm. [Take π = 3.14].",
       "The base radius of a solid cone is {r} cm and its slant height is {l} cm. Find the area of "
       "its curved surface. [Take π = 3.14].",
       "A solid cone has a base diameter of {d} cm. Given that its slant height is {l} cm, find the "

@@ -89,7 +89,7 @@ void L928AVCone3() {
       "The base of a solid cone has a radius of {r} cm and its slant height is {l} cm. Find (i) "
       "its surface area, (ii) its volume. [Take π = 22/7].",
       "A solid cone has a base diameter of {d} cm. Given that its slant height is {l} cm, find (i) "
-      "its surface area (ii) its volume. [Take π = 22/7].",
+      "its surface area, (ii) its volume. [Take π = 22/7].",
       "The slant height of a cone is {l} cm and its base diameter is {d} cm. Find (i) its surface "
       "area, (ii) its volume. [Take π = 22/7].",
   };
@@ -109,7 +109,7 @@ void L928AVCone4() {
   // The slant height, not stated, to two decimals; the area is worked from it.
   const double l = TwoDecimals(std::sqrt(double(r * r + h * h)));
   static constexpr std::array<const char*, 4> kQuestions = {
-      "A solid cone with a base diameter of {d} cm, has a height of {h} cm. Find (i) Its volume, "
+      "A solid cone with a base diameter of {d} cm, has a height of {h} cm. Find (i) its volume, "
       "(ii) its total surface area. [Take π = 22/7].",
       "The base radius of a solid cone of height {h} cm, is {r} cm. Find (i) the volume, (ii) the "
       "surface area of the cone. [Take π = 22/7].",
@@ -143,7 +143,7 @@ void L928AVCone5() {
        "its "
        "height, (ii) its surface area. [Take π = 22/7].",
        "{h} cm; {A} cm^2"},
-      {"A solid cone has a height of {h} cm and a volume of {V} cm^3. find (i) its radius, (ii) "
+      {"A solid cone has a height of {h} cm and a volume of {V} cm^3. Find (i) its radius, (ii) "
        "its "
        "surface area. [Take π = 22/7].",
        "{r} cm; {A} cm^2"},

@@ -43,7 +43,7 @@ void L927AreaPyramid2() {
       "the vertex of the pyramid. The height of triangle VAB is {sLong} cm and the height of "
       "triangle VBC is {sShort} cm. Find the surface area of the pyramid.",
       // AB is the short side here; each triangle keeps the height of its own base edge.
-      "The base of a solid pyramid vertex V, is a rectangle ABCD with AB = {short} cm and BC = "
+      "The base of a solid pyramid, vertex V, is a rectangle ABCD with AB = {short} cm and BC = "
       "{long} cm. Given that the slant height of triangle VAB is {sShort} cm and the height of "
       "triangle VBC is {sLong} cm, find the surface area of the pyramid.",
   };

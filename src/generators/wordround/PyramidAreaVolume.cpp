@@ -45,7 +45,7 @@ void L927AVPyramid1() {
       "of the pyramid is {s} cm. Find (i) its surface area, (ii) its volume.",
       "A solid pyramid is {h} cm high and its base is a square of side {d} cm. Given that the "
       "slant "
-      "height of each side is {s} cm, find (i) its surface area, (ii) its volume of the pyramid.",
+      "height of each side is {s} cm, find (i) its surface area, (ii) its volume.",
       "The height of a pyramid with a square base of side {d} cm, is {h} cm and each of its sides "
       "is a triangle with a slant height of {s} cm. Find (i) its surface area, and (ii) its "
       "volume.",

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "generators/common/Wording.h"
 #include "generators/wordround/Phrasing.h"
 #include "generators/wordround/WordRound.h"
 #include "platform/Numbers.h"
@@ -51,12 +52,16 @@ void L927VolPyramid2() {
       "Find its volume.",
       "The base of a solid pyramid is a rectangle of length {l} cm and breadth {b} cm. Given that "
       "its height is {h} cm, find its volume.",
-      "Find the volume of a {h} cm high pyramid with a rectangular base of length {l} cm and width "
-      "{b} cm.",
+      // The article goes as the height is said: "an 8 cm high pyramid", "a 7 cm high pyramid".
+      "Find the volume of {an} {h} cm high pyramid with a rectangular base of length {l} cm and "
+      "width {b} cm.",
   };
-  WriteProblem(
-      random, kQuestions, "{V} cm^3",
-      {{"l", Whole(l)}, {"b", Whole(b)}, {"h", Whole(h)}, {"V", Measure(Thirds(l * b * h))}});
+  WriteProblem(random, kQuestions, "{V} cm^3",
+               {{"l", Whole(l)},
+                {"b", Whole(b)},
+                {"h", Whole(h)},
+                {"an", ArticleFor(Whole(h))},
+                {"V", Measure(Thirds(l * b * h))}});
 }
 
 void L927VolPyramid3() {

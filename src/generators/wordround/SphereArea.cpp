@@ -52,8 +52,8 @@ void L929AreaSphere3() {
   const double r = kRadii[random.InRange(1, 4) - 1];
   const double area = ((88 * r) * r) / 7;
   static constexpr std::array<Phrasing, 2> kPhrasings = {{
-      {"Find radius of a sphere with a surface area of {A} cm^2. [Take π = 22/7].", "{r} cm"},
-      {"A sphere has an area of {A} cm^2. Find its diameter. [Take π = 22/7].", "{d} cm"},
+      {"Find the radius of a sphere with a surface area of {A} cm^2. [Take π = 22/7].", "{r} cm"},
+      {"A sphere has a surface area of {A} cm^2. Find its diameter. [Take π = 22/7].", "{d} cm"},
   }};
   WriteProblem(random, kPhrasings,
                {{"A", WholeArea(area)}, {"r", Length(r)}, {"d", Length(2 * r)}});

@@ -33,7 +33,7 @@ void L929AVSphere2() {
   platform::Random random;
   const double r = DrawTenths(random);
   static constexpr std::array<const char*, 3> kQuestions = {
-      "The radius of solid a hemisphere is {r} cm. Find (i) its surface area, (ii) its volume. "
+      "The radius of a solid hemisphere is {r} cm. Find (i) its surface area, (ii) its volume. "
       "[Take π = 3.14].",
       "A solid hemisphere has a radius of {r} cm. Find (i) its surface area, (ii) its volume. "
       "[Take π = 3.14].",

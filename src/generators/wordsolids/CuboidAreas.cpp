@@ -118,16 +118,15 @@ void L924AreaCuboid2() {
 void L924AreaCuboid3() { DecimalCuboid(kCuboidAreaGivenEdges); }
 
 void L924AreaCuboid4() {
-  // Phrasing 3 has no full stop at its end.
   static constexpr Phrasing kPhrasings[3] = {
       {"The total surface area of a cuboid is {area} cm^2. Given that its length is {l} cm and "
        "its height is {h} cm, find its breadth.",
        "{b} cm"},
-      {"A solid cuboid is {l} cm long, {b} cm wide. If its surface area is {area} cm^2, find its "
-       "height.",
+      {"A solid cuboid is {l} cm long and {b} cm wide. If its surface area is {area} cm^2, find "
+       "its height.",
        "{h} cm"},
       {"A solid cuboid {b} cm wide and {h} cm high has a surface area of {area} cm^2. Find its "
-       "length",
+       "length.",
        "{l} cm"},
   };
   DecimalCuboid(kPhrasings);

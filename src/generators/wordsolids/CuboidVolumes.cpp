@@ -80,7 +80,7 @@ void L924VolCube2() {
        {"Find the length of a solid cube of volume {V} cm^3.", "{s} cm"}},
       {{"The volume of a solid cube is {V} mm^3. What is its length?", "{s} mm"},
        {"The volume of a solid cube is {V} cm^3. Find its length.", "{s} cm"}},
-      {{"A solid cube has a volume of {V} mm^3. Find its the length of its side.", "{s} mm"},
+      {{"A solid cube has a volume of {V} mm^3. Find the length of its side.", "{s} mm"},
        {"A solid cube has a volume of {V} cm^3. Calculate its length.", "{s} cm"}},
   };
   CubeVolume(kPhrasings);
@@ -91,8 +91,8 @@ void L924VolCube3() {
       {"Find, in litres, the volume of water needed to fill a container in the form of a cube of "
        "length {s} cm.",
        "{c} litres"},
-      {"The length of a tank in the shape a cube is {s} cm. How many litres of water can it hold? "
-       "[1 litre = 1000 cm^3.]",
+      {"The length of a tank in the shape of a cube is {s} cm. How many litres of water can it "
+       "hold? [1 litre = 1000 cm^3.]",
        "{c} litres"},
       {"Each side of a hollow cube is {s} cm long. Find, in litres, the volume of liquid required "
        "to fill it.",
@@ -125,10 +125,10 @@ void L924VolCuboid1() {
 void L924VolCuboid2() {
   static constexpr Phrasing kPhrasings[2][2] = {
       {{"Find the volume of liquid in a cuboid of length {l} cm, breadth {b} cm and height {h} "
-        "cm, given that the depth of liquid is {d} cm deep.",
+        "cm, given that the depth of the liquid is {d} cm.",
         "{V} cm^3"},
        {"How many litres of liquid are there in a container which is a cuboid of length {l} cm, "
-        "breadth {b} cm and height {h} cm, when the liquid is {d} cm deep.",
+        "breadth {b} cm and height {h} cm, when the liquid is {d} cm deep?",
         "{c} litres"}},
       {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains water to a depth "
         "of {d} cm. Find the volume of the water.",
@@ -162,7 +162,7 @@ void L924VolCuboid4() {
         "breadth {b} cm and height {h} cm. What is the depth of the liquid?",
         "{d} cm"}},
       {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {V} cm^3 of water. "
-        "Find the the depth of the water.",
+        "Find the depth of the water.",
         "{d} cm"},
        {"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {c} litres of "
         "water. Find the depth of the water.",

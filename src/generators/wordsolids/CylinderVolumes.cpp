@@ -2,6 +2,7 @@
 // With π = 22/7 the cylinder is drawn again until the volume is whole.
 
 #include "generators/common/NumberTexts.h"
+#include "generators/common/Wording.h"
 #include "generators/wordsolids/Solids.h"
 #include "generators/wordsolids/WordSolids.h"
 #include "platform/Random.h"
@@ -105,7 +106,7 @@ void L926VolCylin5() {
   // the thickness of the wall.
   static constexpr Phrasing kPhrasings[3] = {
       {"The external diameter of a pipe is {E} cm and its internal diameter is {I} cm. Find the "
-       "volume of the material in {L} cm length of the pipe. [Take π = 3.14].",
+       "volume of the material in {aL} {L} cm length of the pipe. [Take π = 3.14].",
        "{V} cm^3"},
       {"A metal pipe which is {L} cm long has an external diameter of {E} cm and an internal "
        "diameter of {I} cm. Find the volume of metal in the pipe. [Take π = 3.14].",
@@ -128,6 +129,7 @@ void L926VolCylin5() {
                                {"I", Decimal(di)},
                                {"t", Whole(t)},
                                {"L", Whole(L)},
+                               {"aL", ArticleFor(Whole(L))},
                                {"V", Trimmed(V, "#,###.###")}});
 }
 

@@ -36,11 +36,11 @@ void L925AreaPrism1() {
        "AC = {c} cm. Given that angle B = 90° and the length of the prism is {L} cm, find the "
        "total surface area of the prism.",
        "{S} cm^2"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of side PQ = {a} cm, QR = "
+      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm, QR = "
        "{b} cm and PR = {c} cm. Given that angle Q is a right angle, find the total surface area "
        "of the prism.",
        "{S} cm^2"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of side XY = {a} cm, "
+      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm, "
        "YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find (i) the area of "
        "cross-section, and (ii) the total surface area of the prism.",
        "{A} cm^2; {S} cm^2"},
@@ -67,12 +67,12 @@ void L925AreaPrism2() {
        "AC = {c} cm. Given that angle B = 90° and the total surface area of the prism is {S} "
        "cm^2, find the length of the prism.",
        "{L} cm"},
-      {"A solid prism has a triangular cross-section of side PQ = {a} cm, QR = {b} cm and PR = "
+      {"A solid prism has a triangular cross-section of sides PQ = {a} cm, QR = {b} cm and PR = "
        "{c} cm. Given that angle Q is a right angle and the total surface area of the prism is "
-       "{S} cm^2, what the length of the prism?",
+       "{S} cm^2, what is the length of the prism?",
        "{L} cm"},
       {"The total surface area of a solid prism is {S} cm^2. Its cross-section is a triangle of "
-       "side XY = {a} cm, YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find "
+       "sides XY = {a} cm, YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find "
        "(i) the area of cross-section, and (ii) the length of the prism.",
        "{A} cm^2; {L} cm"},
   };
@@ -131,7 +131,7 @@ void L925AreaPrism5() {
        "{A} cm^2; {S} cm^2"},
       {"The length of a solid prism is {L} cm. Its cross-section is a trapezium PQRS with "
        "parallel sides PQ = {r} cm and RS = {p} cm. QR = {h} cm and is perpendicular to PQ. "
-       "Given that PS= {d} cm, find the surface area of the prism.",
+       "Given that PS = {d} cm, find the surface area of the prism.",
        "{S} cm^2"},
   };
   platform::Random random;

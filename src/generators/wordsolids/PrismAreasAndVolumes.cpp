@@ -39,11 +39,11 @@ void L925AVPrism1() {
        "AC = {c} cm. Given that angle B = 90° and the length of the prism is {L} cm, find (i) its "
        "total surface area, and (ii) its volume.",
        "{T} cm^2; {V} cm^3"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of side PQ = {a} cm, QR = "
+      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm, QR = "
        "{b} cm and PR = {c} cm. Given that angle Q is a right angle, find (i) the total surface "
        "area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of side XY = {a} cm, "
+      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm, "
        "YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find (i) the total "
        "surface area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
@@ -72,12 +72,12 @@ void L925AVPrism2() {
        "{c} cm. Given that angle B = 90° and the total surface area of the prism is {T} cm^2, "
        "find (i) the length, and (ii) the volume of the prism.",
        "{L} cm; {V} cm^3"},
-      {"A solid prism has a triangular cross-section of side PQ = {a} cm, QR = {b} cm and PR = "
+      {"A solid prism has a triangular cross-section of sides PQ = {a} cm, QR = {b} cm and PR = "
        "{c} cm. Given that angle Q is a right angle and the total surface area of the prism is "
-       "{T} cm^2, calculate (i) the length, and (ii) the volume of the prism?",
+       "{T} cm^2, calculate (i) the length, and (ii) the volume of the prism.",
        "{L} cm; {V} cm^3"},
       {"The total surface area of a solid prism is {T} cm^2. Its cross-section is a triangle of "
-       "side XY = {a} cm, YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find "
+       "sides XY = {a} cm, YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find "
        "(i) the area of cross-section, and (ii) the volume of the prism.",
        "{A} cm^2; {V} cm^3"},
   };
@@ -137,7 +137,7 @@ void L925AVPrism5() {
        "{V} cm^3; {T} cm^2"},
       {"The length of a solid prism is {L} cm. Its cross-section is a trapezium PQRS with "
        "parallel sides PQ = {q} cm and RS = {p} cm. QR = {h} cm and is perpendicular to PQ. "
-       "Given that PS= {s} cm, find (i) the surface area, and (ii) the volume of the prism.",
+       "Given that PS = {s} cm, find (i) the surface area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
   };
   platform::Random random;

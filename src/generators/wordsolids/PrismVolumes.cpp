@@ -63,12 +63,12 @@ void L925VolPrism1() {
       {"The cross-section of a glass prism is a triangle ABC in which AB = {a} cm and BC = {b} cm. "
        "Given that angle B = 90° and the length of the prism is {L} cm, find its volume.",
        "{V} cm^3"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of side PQ = {a} cm and QR "
+      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm and QR "
        "= {b} cm. Given that angle Q is a right angle, find the volume of the prism.",
        "{V} cm^3"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of side XY = {a} cm and "
-       "YZ = {b} cm. Given that angle Y is a right angle, find (i) the area of cross-section, and "
-       "(ii) the volume of the prism.",
+      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm "
+       "and YZ = {b} cm. Given that angle Y is a right angle, find (i) the area of cross-section, "
+       "and (ii) the volume of the prism.",
        "{A} cm^2; {V} cm^3"},
   };
   RightTrianglePrism(kPhrasings);
@@ -79,7 +79,7 @@ void L925VolPrism2() {
       {"The cross-section of a glass prism is a triangle ABC in which AB = {a} cm and BC = {b} cm. "
        "Given that angle B = 90° and the volume of the prism is {V} cm^3, find its length.",
        "{L} cm"},
-      {"A solid prism of volume {V} cm^3, has a triangular cross-section of side PQ = {a} cm and "
+      {"A solid prism of volume {V} cm^3, has a triangular cross-section of sides PQ = {a} cm and "
        "QR = {b} cm. Given that angle Q is a right angle, find (i) the area of cross-section, and "
        "(ii) the length of the prism.",
        "{A} cm^2; {L} cm"},

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "generators/common/Wording.h"
 #include "generators/wordtriangles/Texts.h"
 #include "generators/wordtriangles/WordTriangles.h"
 #include "platform/Numbers.h"
@@ -40,11 +41,12 @@ constexpr std::array<const char*, 2> kLadderFoot = {
     "ladder is {L} m long, find the distance of the foot of the ladder from the base of the wall.",
 };
 
+// "{an}" is the article the ladder's length takes: "an 8 m ladder", "a 5 m ladder".
 constexpr std::array<const char*, 2> kLadderAngle = {
     "A ladder {L} m long rests against a vertical wall. The distance between the foot of the "
     "ladder and the wall is {d} m. Find the angle between the ladder and the ground.",
-    "Find the angle between a {L} m ladder and the floor, given that the foot of the ladder is {d} "
-    "m from the base of the wall on which the ladder is leaning.",
+    "Find the angle between {an} {L} m ladder and the floor, given that the foot of the ladder is "
+    "{d} m from the base of the wall on which the ladder is leaning.",
 };
 
 // The first phrasing names the distance before the length, the second the length first.
@@ -77,7 +79,8 @@ void AngleWithGround(int dLow, int dHigh, int lLow, int lHigh, double lo, double
     } while (L <= d);
     t = Degrees(std::acos(d / L));
   } while (!Within(lo, t, hi));
-  Write(Fill(Pick(r, phrasings), {{"d", S(d)}, {"L", S(L)}}), Deg(AngleText(t)));
+  Write(Fill(Pick(r, phrasings), {{"d", S(d)}, {"L", S(L)}, {"an", ArticleFor(S(L))}}),
+        Deg(AngleText(t)));
 }
 
 }  // namespace

@@ -13,10 +13,9 @@ using namespace wordtriangles;
 
 namespace {
 
-// "alttitude" is the first phrasing's own spelling.
 constexpr std::array<const char*, 2> kAltitude = {
     "The vertical angle of an isosceles triangle is {A}°. Given that the equal sides of the "
-    "triangle are each {s} cm long, find the alttitude of the triangle.",
+    "triangle are each {s} cm long, find the altitude of the triangle.",
     "In triangle PQR, PQ = PR = {s} cm and angle P = {A}°. PH is the perpendicular from P to QR. "
     "Find the length of PH.",
 };

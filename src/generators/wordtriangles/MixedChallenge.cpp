@@ -30,8 +30,8 @@ constexpr std::array<Diagonals, 2> kRhombusDiagonals = {{
      "lengths of its diagonals.",
      true},
     // AC runs through the angle BAD, so it is the longer diagonal.
-    {"The side of a rhombus ABCD is {s} cm and angle BAD = {A}°. Calculate the length of AC and "
-     "BD.",
+    {"The side of a rhombus ABCD is {s} cm and angle BAD = {A}°. Calculate the lengths of AC "
+     "and BD.",
      false},
 }};
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "generators/common/Wording.h"
 #include "generators/wordtriangles/Texts.h"
 #include "generators/wordtriangles/WordTriangles.h"
 #include "platform/Numbers.h"
@@ -46,18 +47,19 @@ constexpr std::array<const char*, 2> kLadderHeight = {
     "ladder is {L} m long, find the height at which the top of the ladder is above the ground.",
 };
 
+// "{an}" is the article the ladder's length takes: "an 8 m ladder", "a 5 m ladder".
 constexpr std::array<const char*, 2> kAngleWithWall = {
     "A ladder {L} m long rests against a vertical wall. The distance between the foot of the "
     "ladder and the wall is {d} m. Find the angle between the ladder and the wall.",
-    "Find the angle between a {L} m ladder and the wall, given that the foot of the ladder is {d} "
-    "m from the base of the wall.",
+    "Find the angle between {an} {L} m ladder and the wall, given that the foot of the ladder is "
+    "{d} m from the base of the wall.",
 };
 
 constexpr std::array<const char*, 2> kAngleWithGround = {
     "A ladder {L} m long rests against a vertical wall with its top at a height of {h} m from the "
     "ground. Find the angle between the ladder and the ground.",
-    "Find the angle between a {L} m ladder and the ground, given that the top of the ladder is at "
-    "a height of {h} m from the base of the wall.",
+    "Find the angle between {an} {L} m ladder and the ground, given that the top of the ladder is "
+    "at a height of {h} m from the base of the wall.",
 };
 
 double Sine(double radians) { return std::sin(radians); }
@@ -75,7 +77,8 @@ void LadderAngle(const char* name, double lo, double hi,
     } while (L <= other);
     t = Degrees(std::asin(other / L));
   } while (!Within(lo, t, hi));
-  Write(Fill(Pick(r, phrasings), {{"L", S(L)}, {name, S(other)}}), Deg(AngleText(t)));
+  Write(Fill(Pick(r, phrasings), {{"L", S(L)}, {name, S(other)}, {"an", ArticleFor(S(L))}}),
+        Deg(AngleText(t)));
 }
 
 }  // namespace

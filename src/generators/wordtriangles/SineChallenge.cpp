@@ -13,12 +13,11 @@ using namespace wordtriangles;
 
 namespace {
 
-// The second phrasing ends with a blank after its full stop.
 constexpr std::array<const char*, 2> kRope = {
     "One end of a rope {r} m long is tied to a boat and the other end is tied to a point {h} m "
     "above the water. Find the angle between the rope and the water.",
     "A rope attached to a point {h} m above water is used to secure a boat. If the length of the "
-    "rope is {r} m, find the angle between the rope and the water. ",
+    "rope is {r} m, find the angle between the rope and the water.",
 };
 
 constexpr std::array<const char*, 2> kDividers = {
@@ -32,7 +31,7 @@ constexpr std::array<const char*, 2> kLadderRise = {
     "A ladder {L} m long leans against a wall and makes an angle of {p}° with the floor. It is "
     "pushed forward so that it now makes an angle of {q}° with the floor. Find how much higher the "
     "top of the ladder has reached.",
-    "The top of ladder {L} m long reaches a point A on a wall and the ladder makes an angle of "
+    "The top of a ladder {L} m long reaches a point A on a wall and the ladder makes an angle of "
     "{p}° with the floor. It reaches a point B on the wall when the ladder makes an angle of {q}° "
     "with the floor. Find the length of AB.",
 };

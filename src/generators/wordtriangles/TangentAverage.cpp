@@ -45,10 +45,9 @@ constexpr std::array<const char*, 2> kPoleHeight = {
     "distance of X from the foot of the pole is {d} m, find the height of the pole.",
 };
 
-// The first phrasing calls the building a house, with two blanks before the distance.
 constexpr std::array<const char*, 2> kBuildingAngle = {
-    "A building is {h} m high. Find the angle of elevation of the top of the house from a point  "
-    "{d} m from the foot of the house.",
+    "A building is {h} m high. Find the angle of elevation of the top of the building from a "
+    "point {d} m from the foot of the building.",
     "Find the angle of elevation of a tower {h} m high, from a point on level ground, {d} m from "
     "the base of the tower.",
 };

@@ -48,12 +48,11 @@ constexpr std::array<const char*, 2> kVerticalAngle = {
     "angle.",
 };
 
-// The second phrasing ends with a blank after its full stop.
 constexpr std::array<const char*, 2> kSun = {
     "A post {p} m high casts a shadow {s} m long. Find the angle of elevation of the sun at that "
     "moment.",
     "Calculate the angle of elevation of the sun when a post {p} m long casts a shadow {s} m "
-    "long. ",
+    "long.",
 };
 
 constexpr std::array<const char*, 2> kCliff = {
@@ -80,9 +79,8 @@ constexpr std::array<const char*, 2> kBoats = {
     "{n}° and {f}° respectively. Find the distance between the ships.",
 };
 
-// "makes and angle" is the first phrasing's own wording.
 constexpr std::array<const char*, 2> kMasts = {
-    "Two masts are {y} m and {z} m high. A string joining their tops makes and angle of {a}° with "
+    "Two masts are {y} m and {z} m high. A string joining their tops makes an angle of {a}° with "
     "the horizontal. Find their distance apart.",
     "A string which joins the tops of two vertical poles makes an angle of {a}° with the "
     "horizontal. Given that the heights of the poles are {y} m and {z} m respectively, find the "

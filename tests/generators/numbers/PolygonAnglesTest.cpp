@@ -22,7 +22,7 @@ Script Draws(std::initializer_list<std::array<int, 3>> draws) {
 }
 
 const QString kInterior = "Find the size of each interior angle of a regular ";
-const QString kSum = "Find the sum of the interior angles of a ";
+const QString kSum = "Find the sum of the interior angles of ";
 const QString kExterior = "Find the size of each exterior angle of a regular ";
 const QString kSides = "Find the number of sides of a polygon if each ";
 const QString kSides2 = "How many sides has a polygon whose sum of interior angles is ";
@@ -40,21 +40,30 @@ TEST_F(PolygonAngles, WorkedExamples) {
       {"a heptagon's interior angle is drawn again", L918FindIntAngle,
        Draws({{5, 120, 7}, {5, 120, 8}}), kInterior + "octagon.", "135\u00B0"},
       {"named by its sides, after the other draws", L918FindIntAngle,
-       Draws({{5, 120, 16}, {1, 2, 1}}), kInterior + "16 sided polygon.", "157.5\u00B0"},
-      {"angle sum with a thousands separator, article a", L918FindIntAngleSum, Draws({{5, 120, 8}}),
-       kSum + "octagon.", "1,080\u00B0"},
+       Draws({{5, 120, 16}, {1, 2, 1}}), kInterior + "16-sided polygon.", "157.5\u00B0"},
+      {"angle sum with a thousands separator, article an", L918FindIntAngleSum,
+       Draws({{5, 120, 8}}), kSum + "an octagon.", "1,080\u00B0"},
       {"angle sum without a separator", L918FindIntAngleSum, Draws({{5, 120, 5}}),
-       kSum + "pentagon.", "540\u00B0"},
-      {"an n-gon", L918FindIntAngleSum, Draws({{5, 120, 11}, {1, 2, 2}}), kSum + "11-gon.",
+       kSum + "a pentagon.", "540\u00B0"},
+      {"an n-gon", L918FindIntAngleSum, Draws({{5, 120, 11}, {1, 2, 2}}), kSum + "an 11-gon.",
        "1,620\u00B0"},
       {"largest angle sum", L918FindIntAngleSum, Draws({{5, 120, 120}, {1, 2, 2}}),
-       kSum + "120-gon.", "21,240\u00B0"},
+       kSum + "a 120-gon.", "21,240\u00B0"},
+      // The article goes by the number as it is said: eleven, eighteen, eighty-one take "an".
+      {"an 18-sided polygon", L918FindIntAngleSum, Draws({{5, 120, 18}, {1, 2, 1}}),
+       kSum + "an 18-sided polygon.", "2,880\u00B0"},
+      {"an 81-sided polygon", L918FindIntAngleSum, Draws({{5, 120, 81}, {1, 2, 1}}),
+       kSum + "an 81-sided polygon.", "14,220\u00B0"},
+      {"an 85-gon", L918FindIntAngleSum, Draws({{5, 120, 85}, {1, 2, 2}}), kSum + "an 85-gon.",
+       "14,940\u00B0"},
+      {"a 12-sided polygon", L918FindIntAngleSum, Draws({{5, 120, 12}, {1, 2, 1}}),
+       kSum + "a 12-sided polygon.", "1,800\u00B0"},
       {"exterior angle with one decimal", L918FindExtAngle, Draws({{5, 120, 16}, {1, 2, 2}}),
        kExterior + "16-gon.", "22.5\u00B0"},
       {"exterior angle with three decimals", L918FindExtAngle, Draws({{5, 120, 64}, {1, 2, 2}}),
        kExterior + "64-gon.", "5.625\u00B0"},
       {"two decimals", L918FindExtAngle, Draws({{5, 120, 32}, {1, 2, 1}}),
-       kExterior + "32 sided polygon.", "11.25\u00B0"},
+       kExterior + "32-sided polygon.", "11.25\u00B0"},
       {"rounded to one decimal", L918FindExtAngle, Draws({{5, 120, 7}}), kExterior + "heptagon.",
        "51.4\u00B0"},
       {"rounded up", L918FindExtAngle, Draws({{5, 120, 23}, {1, 2, 2}}), kExterior + "23-gon.",
@@ -90,7 +99,7 @@ TEST_F(PolygonAngles, DriverPicksTheMember) {
   };
   const Case cases[] = {
       {"interior angle", 1, Draws({{1, 2, 1}, {5, 120, 8}}), kInterior + "octagon."},
-      {"angle sum", 1, Draws({{1, 2, 2}, {5, 120, 5}}), kSum + "pentagon."},
+      {"angle sum", 1, Draws({{1, 2, 2}, {5, 120, 5}}), kSum + "a pentagon."},
       {"exterior angle", 2, Draws({{5, 120, 7}}), kExterior + "heptagon."},
       {"sides from an angle", 3, Draws({{1, 2, 1}, {5, 240, 240}, {1, 2, 1}}),
        kSides + "exterior angle is 1.5\u00B0."},
@@ -101,7 +110,7 @@ TEST_F(PolygonAngles, DriverPicksTheMember) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearWorksheet();
-    Module1::Q1[1] = kSum + "octagon.";  // an earlier sum
+    Module1::Q1[1] = kSum + "an octagon.";  // an earlier sum
     Module1::Level = c.level;
     Run(GetSums918, c.draws, 2);
     EXPECT_EQ(LastSumResult(), SumResult::Made);
@@ -119,11 +128,15 @@ int SidesOf(const QString& name) {
   static const QStringList names = {"pentagon", "hexagon", "heptagon",
                                     "octagon",  "nonagon", "decagon"};
   if (names.contains(name)) return int(names.indexOf(name)) + 5;
-  static const QRegularExpression numbered("^([0-9]+)( sided polygon|-gon)$");
+  static const QRegularExpression numbered("^([0-9]+)(-sided polygon|-gon)$");
   const auto m = numbered.match(name);
   const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
   return n >= 11 ? n : 0;
 }
+
+// The article before the name of an n-gon (n up to 120), as the name is said: "an" before
+// "octagon", "eleven", "eighteen" and "eighty-...".
+QString ArticleOf(int n) { return n == 8 || n == 11 || n == 18 || n / 10 == 8 ? "an" : "a"; }
 
 // An angle sum as written, its thousands separators taken out.
 int AngleSumValue(QString text) {
@@ -160,7 +173,11 @@ QString PolygonFault(const QString& decPt) {
       return "interior angle";
     return n > 120 ? "too many sides" : QString();
   }
-  if (int n = named(kSum)) {
+  static const QRegularExpression sumOf("^" + QRegularExpression::escape(kSum) + "(an?) (.+)\\.$");
+  if (const auto m = sumOf.match(q); m.hasMatch()) {
+    const int n = SidesOf(m.captured(2));
+    if (n == 0) return "unknown polygon";
+    if (m.captured(1) != ArticleOf(n)) return "article";
     if (!a.endsWith(deg) || AngleSumValue(a.chopped(1)) != (n - 2) * 180) return "angle sum";
     QString grouped = QString::number((n - 2) * 180);
     if (grouped.size() > 3) grouped.insert(grouped.size() - 3, platform::GroupSeparator());

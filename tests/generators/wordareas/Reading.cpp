@@ -99,7 +99,9 @@ Problem::Problem(const QString& question, const Separators& seps) : body(questio
     qsizetype k = w.end;
     if (k < body.size() && body[k] == QChar(0x00B0)) continue;  // an angle
     const bool hyphen = k < body.size() && body[k] == QLatin1Char('-');
-    if (k < body.size() && (hyphen || body[k] == QLatin1Char(' '))) ++k;
+    // A unit stuck to its number ("4.5cm") is no measure: the question would then miss a length.
+    if (!(k < body.size() && (hyphen || body[k] == QLatin1Char(' ')))) continue;
+    ++k;
     for (const QString& unit : kUnits) {
       const qsizetype after = k + unit.size();
       if (body.mid(k, unit.size()) != unit) continue;

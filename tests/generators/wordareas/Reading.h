@@ -39,8 +39,8 @@ struct Written {
 // Every number of the text, left to right (a digit after "^" is an exponent, not a number).
 std::vector<Written> NumbersIn(const QString& text, const Separators& seps);
 
-// A length or an area the question states: a number directly followed by a unit, after a blank,
-// a hyphen ("20-cm square tiles") or nothing ("4.5cm").
+// A length or an area the question states: a number followed by a unit, after a blank or a
+// hyphen ("20-cm square tiles").
 struct Measure {
   Exact value;
   QString unit;  // "cm", "m", "mm", "cm^2", "m^2", "mm^2"

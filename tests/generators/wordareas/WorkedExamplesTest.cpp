@@ -28,6 +28,12 @@ const std::vector<Example>& Examples() {
        {{1, 25, 7}, {1, 5, 1}},
        "Find the perimeter of a square of side 7 cm.",
        "28 cm"},
+      {"Squares1Wire",
+       L922PerimeterSquares1,
+       {{1, 25, 8}, {1, 5, 5}},
+       "A length of wire 32 cm long is bent to form a square. Find the length of the side of the "
+       "square.",
+       "8 cm"},
       {"Squares2OneDecimal",
        L922PerimeterSquares2,
        {{30, 200, 37}, {1, 5, 2}},
@@ -75,7 +81,7 @@ const std::vector<Example>& Examples() {
         {10, 260, 45},
         {10, 260, 91},
         {1, 4, 3}},
-       "The perimeter of a triangle is 25.9 cm. If two of its sides are 12.3 cm and 4.5cm, find "
+       "The perimeter of a triangle is 25.9 cm. If two of its sides are 12.3 cm and 4.5 cm, find "
        "its third side.",
        "9.1 cm"},
       {"Triangle2WholeSides",
@@ -101,23 +107,39 @@ const std::vector<Example>& Examples() {
        "Find the perimeter of an isosceles triangle which has a base of 4 cm and equal sides of "
        "7.5 cm each.",
        "19 cm"},
-      {"Triangle3Isoceles",
+      {"Triangle3IsoscelesSideFromPerimeter",
        L922PerimeterTriangle3,
        {{1, 2, 2}, {30, 250, 40}, {30, 250, 79}, {1, 5, 5}},
-       "ABC is an isoceles triangle in which AB = AC. BC = 7.9 cm and its perimeter is 15.9 cm. "
+       "ABC is an isosceles triangle in which AB = AC. BC = 7.9 cm and its perimeter is 15.9 cm. "
        "Find the length of AB.",
        "4 cm"},
+      {"Triangle3IsoscelesEqualSidesFromPerimeter",
+       L922PerimeterTriangle3,
+       {{1, 2, 2}, {30, 250, 40}, {30, 250, 79}, {1, 5, 3}},
+       "The perimeter of an isosceles triangle is 15.9 cm. If its base is 7.9 cm, find the length "
+       "of each of the equal sides.",
+       "4 cm"},
+      {"Triangle3IsoscelesNamedSides",
+       L922PerimeterTriangle3,
+       {{1, 2, 2}, {30, 250, 40}, {30, 250, 79}, {1, 5, 4}},
+       "ABC is an isosceles triangle in which AB = AC = 4 cm and BC = 7.9 cm. Find its perimeter.",
+       "15.9 cm"},
       // Perimeters of parallelograms and trapeziums.
       {"Parm1",
        L922PerimeterParm1,
        {{2, 26, 26}, {1, 25, 25}, {1, 5, 1}},
        "Find the perimeter of a parallelogram with adjacent sides of 26 cm and 25 cm.",
        "102 cm"},
-      {"Parm2NoBlankBeforePerimeter",
+      {"Parm2AdjacentSides",
+       L922PerimeterParm2,
+       {{30, 200, 123}, {20, 180, 74}, {1, 5, 1}},
+       "Calculate the perimeter of a parallelogram with two adjacent sides of 12.3 m and 7.4 m.",
+       "39.4 m"},
+      {"Parm2SideFromPerimeter",
        L922PerimeterParm2,
        {{30, 200, 123}, {20, 180, 74}, {1, 5, 4}},
        "Find the side of a parallelogram adjacent to the side with a length of 12.3 cm, if the "
-       "perimeter of the parallelogram is39.4 cm.",
+       "perimeter of the parallelogram is 39.4 cm.",
        "7.4 cm"},
       {"Parm3Times",
        L922PerimeterParm3,
@@ -149,6 +171,12 @@ const std::vector<Example>& Examples() {
        "ABCD is a trapezium in which AB = CD = 12 cm, BC = 26 cm, and DA = 10 cm. Find its "
        "perimeter.",
        "60 cm"},
+      {"Trap2IsoscelesLegFromPerimeter",
+       L922PerimeterTrap2,
+       {{3, 10, 7}, {2, 9, 3}, {1, 8, 4}, {1, 4, 3}},
+       "The perimeter of an isosceles trapezium is 32 cm and its two parallel sides are 7 cm and "
+       "15 cm respectively. Find the length of each of its two equal sides.",
+       "5 cm"},
       // Circumferences.
       {"Circle1HalfRadius",
        L922PerimeterCircle1,
@@ -189,8 +217,8 @@ const std::vector<Example>& Examples() {
       {"Circle7Longest",
        L922PerimeterCircle7,
        {{2, 25, 24}, {2, 25, 25}, {1, 4, 2}},
-       "Two circles are made of wire. Their diameters 24 cm and 25 cm respectively. They are cut "
-       "and joined to form a new circle. Find its circumference of the new circle. [Take π = "
+       "Two circles are made of wire. Their diameters are 24 cm and 25 cm respectively. They are "
+       "cut and joined to form a new circle. Find the circumference of the new circle. [Take π = "
        "3.14].",
        "153.86 cm"},
       // Areas of squares and rectangles.
@@ -214,6 +242,11 @@ const std::vector<Example>& Examples() {
        {{30, 250, 30}, {2, 24, 5}, {30, 250, 241}, {2, 24, 24}, {1, 4, 1}},
        "Find the area of a rectangle of length 24.1 m and breadth 24 m.",
        "578.4 m^2"},
+      {"AreaRect2BreadthFromArea",
+       L923AreaRect2,
+       {{30, 250, 86}, {2, 24, 7}, {1, 4, 4}},
+       "What is the breadth of a rectangle with a length of 8.6 cm and an area of 60.2 cm^2?",
+       "7 cm"},
       {"AreaRect3AtThreshold",
        L923AreaRect3,
        {{1, 15, 5}, {5, 26, 10}, {1, 4, 1}},
@@ -246,6 +279,12 @@ const std::vector<Example>& Examples() {
        "ABC is a right-angled triangle in which AB = 2 cm, BC = 3 cm, AC = 3.6 cm and angle B = "
        "90°. Find the area of triangle ABC.",
        "3 cm^2"},
+      {"Triangles2RightAngleNamed",
+       L923AreaTriangles2,
+       {{2, 20, 3}, {2, 20, 4}, {1, 4, 2}},
+       "In triangle PQR, PQ = 3 cm, QR = 4 cm, angle PQR is a right angle and PR = 5 cm. Find the "
+       "area of the triangle.",
+       "6 cm^2"},
       {"Triangles2EqualLegsDrawnAgain",
        L923AreaTriangles2,
        {{2, 20, 7}, {2, 20, 7}, {2, 20, 5}, {2, 20, 12}, {1, 4, 4}},
@@ -305,6 +344,12 @@ const std::vector<Example>& Examples() {
        "perpendicular distance between the parallel sides is 3 cm, find the area of the "
        "trapezium.",
        "13.5 cm^2"},
+      {"AreaTrap1NamedSides",
+       L923AreaTrap1,
+       {{3, 10, 3}, {2, 9, 3}, {1, 8, 1}, {1, 8, 2}, {1, 6, 2}},
+       "ABCD is a trapezium in which the parallel sides AD = 3 cm and BC = 6 cm. The distance "
+       "between AD and BC is 3 cm. Find the area of ABCD.",
+       "13.5 cm^2"},
       {"AreaTrap1Slant",
        L923AreaTrap1,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 8, 1}, {1, 6, 3}},
@@ -312,6 +357,12 @@ const std::vector<Example>& Examples() {
        "sides is 2 cm. Given that PQ = 2.2 cm, QR = 5 cm and PS = 3 cm, find the area of the "
        "trapezium.",
        "8 cm^2"},
+      {"AreaTrap2RightAngleAtB",
+       L923AreaTrap2,
+       {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
+       "ABCD is a trapezium in which the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
+       "perpendicular to BC. Find the area of ABCD.",
+       "7 cm^2"},
       {"AreaTrap2Largest",
        L923AreaTrap2,
        {{3, 10, 10}, {2, 9, 9}, {1, 8, 8}, {1, 6, 6}},
@@ -384,7 +435,7 @@ const std::vector<Example>& Examples() {
        L923AreaMisc6,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
        "In a trapezium ABCD, the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
-       "perpendicular to BC. CD = 2.2 cm. Find perimeter and area of ABCD.",
+       "perpendicular to BC. CD = 2.2 cm. Find the perimeter and area of ABCD.",
        "11.2 cm; 7 cm^2"},
       {"Misc6AreaFirst",
        L923AreaMisc6,
@@ -448,6 +499,12 @@ const std::vector<Example>& Examples() {
        "A rectangular field is 8 m long and 5 m wide. It is surrounded by a path 0.5 m wide. Find "
        "the area of the path.",
        "14 m^2"},
+      {"Misc7FieldInTheShapeOfARectangle",
+       L923AreaMisc7,
+       {{8, 50, 20}, {5, 30, 12}, {1, 6, 2}, {1, 4, 3}},
+       "A field in the shape of a rectangle of length 20 m and breadth 12 m, is surrounded by a "
+       "path 1 m wide. Find the area of the path.",
+       "68 m^2"},
       // Semicircles, discs and rings.
       {"Misc8",
        L923AreaMisc8,
@@ -497,6 +554,12 @@ const std::vector<Example>& Examples() {
        "Two concentric circles have radii of 1 cm and 9 cm. Find the area between them. [Take π "
        "= 3.14].",
        "251.2 cm^2"},
+      {"Misc10AreaBetween",
+       L923AreaMisc10,
+       {{1, 12, 1}, {2, 14, 9}, {1, 4, 2}},
+       "The radii of two concentric circles are 1 cm and 9 cm. What is the area between them? "
+       "[Take π = 3.14].",
+       "251.2 cm^2"},
       // With a comma as decimal separator and a point grouping thousands.
       {"CommaSquares2",
        L922PerimeterSquares2,
@@ -533,7 +596,7 @@ const std::vector<Example>& Examples() {
        L923AreaMisc6,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
        "In a trapezium ABCD, the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
-       "perpendicular to BC. CD = 2,2 cm. Find perimeter and area of ABCD.",
+       "perpendicular to BC. CD = 2,2 cm. Find the perimeter and area of ABCD.",
        "11,2 cm; 7 cm^2",
        true},
   };
@@ -553,12 +616,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorkedExample, ::testing::ValuesIn(Examples()),
                            return std::string(info.param.name);
                          });
 
-TEST_F(WordAreasTest, TheLongestCircumferenceQuestionHas180Characters) {
+TEST_F(WordAreasTest, TheLongestCircumferenceQuestionHas184Characters) {
   platform::ScriptedRandom source(Draws({{2, 25, 24}, {2, 25, 25}, {1, 4, 2}}).Draws());
   platform::ScopedRandomSource scoped(&source);
   Module1::N = 1;
   L922PerimeterCircle7();
-  EXPECT_EQ(Module1::Q[1].size(), 180);
+  EXPECT_EQ(Module1::Q[1].size(), 184);
 }
 
 }  // namespace

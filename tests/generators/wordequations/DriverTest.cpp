@@ -40,7 +40,7 @@ TEST_F(WordProblemDriver, ARepeatIsDrawnAgainFromTheTypesDraw) {
                            {1, 15, 1},
                            {2, 12, 2},
                            {1, 3, 1}}),
-                    "A number and its square is 6. Find the number.", "2 or -3");
+                    "The sum of a number and its square is 6. Find the number.", "2 or -3");
 }
 
 TEST_F(WordProblemDriver, ATypeItDoesNotHaveLeavesTheSlotUntouched) {

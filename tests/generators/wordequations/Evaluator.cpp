@@ -588,7 +588,7 @@ const std::map<QString, Checker>& Checkers() {
        }},
       {"Qe14PerAreaRect2",
        [](Problem& p) {  // x (P/2 - x) = A
-         const bool perimeterFirst = p.Has("perimater");
+         const bool perimeterFirst = p.q.startsWith("The perimeter");
          const Rat perimeter = p.N(perimeterFirst ? 0 : 1), area = p.N(perimeterFirst ? 1 : 0);
          const auto sides = Roots(Rat(1), -perimeter / Rat(2), area);
          if (sides.empty()) return p.Fail("no sides fit");

@@ -55,7 +55,7 @@ const FractionName kFractionNames[] = {
     {"one-sixth", 1, 6},      {"six-sevenths", 6, 7},   {"five-sevenths", 5, 7},
     {"four-sevenths", 4, 7},  {"three-sevenths", 3, 7}, {"two-sevenths", 2, 7},
     {"one-seventh", 1, 7},    {"seven-eighths", 7, 8},  {"five-eighths", 5, 8},
-    {"three-eighths", 3, 8},  {"one-eighth", 1, 8},     {"one-nineth", 1, 9},
+    {"three-eighths", 3, 8},  {"one-eighth", 1, 8},     {"one-ninth", 1, 9},
     {"half", 1, 2},
 };
 

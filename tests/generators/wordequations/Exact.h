@@ -18,7 +18,7 @@ using Rat = exact::Rational;
 // number.
 std::vector<Rat> Numbers(const QString& text);
 
-// The fraction a word names ("half" 1/2, "two-thirds", "one-nineth" 1/9), or nothing.
+// The fraction a word names ("half" 1/2, "two-thirds", "one-ninth" 1/9), or nothing.
 std::optional<Rat> FractionOfWord(const QString& word);
 
 // Every fraction word in the text, in reading order.

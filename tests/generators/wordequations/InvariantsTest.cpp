@@ -50,7 +50,7 @@ QString TextFault(const Member& m, const QString& q, const QString& a) {
       if (!ok) return "a decimal part " + d + " in: " + t;
     }
   }
-  if (q.endsWith(' ') && !q.endsWith(". ")) return "a question ending in a lone blank";
+  if (q.endsWith(' ') || a.endsWith(' ')) return "a trailing blank";
   if (a.contains('^')) return "an exponent in the answer";
   const QString noSquares = QString(q).replace("cm^2", "cm").replace("m^2", "m");
   if (noSquares.contains('^') || (!m.area && noSquares != q))
@@ -137,6 +137,46 @@ TEST_F(WordProblemInvariants, CommaAsDecimalSeparatorWritesDecimalsWithIt) {
 TEST_F(WordProblemInvariants, WithoutACurrencySymbolAmountsStandAlone) {
   Module1::CurrSymbol.clear();
   CheckMembers(300, [](const Member& m) { return m.money; });
+}
+
+TEST_F(WordProblemInvariants, AStatedChangeOrDifferenceIsNeverZero) {
+  // "If I subtract 0 from the first number" and "larger than angle C by 0°" state a change that
+  // is none; each question states its shifts or its difference as amounts of at least 1.
+  struct Row {
+    const char* name;
+    QRegularExpression amount;  // captures each amount the question states
+    int amounts;
+  };
+  const Row rows[] = {
+      {"Sm10PairOfNrs", QRegularExpression("\\b(?:add|subtract) (\\d+) (?:to|from)\\b"), 2},
+      {"Sm16Triangle",
+       QRegularExpression("(?:is |by )(\\d+)°(?: larger than the other)?\\. Find the size"), 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto m = std::find_if(Members().begin(), Members().end(),
+                                [&](const Member& x) { return QString(x.name) == row.name; });
+    ASSERT_NE(m, Members().end());
+    int failures = 0;
+    for (quint64 seed = 1; seed <= 5000 && failures < 5; ++seed) {
+      platform::SeedRandom(seed * 7919 + 3);
+      Module1::N = 1;
+      m->make();
+      const QString q = Module1::Q[1], a = Module1::Ans1[1];
+      QStringList amounts;
+      for (auto it = row.amount.globalMatch(q); it.hasNext();) amounts << it.next().captured(1);
+      QString fault = CheckProblem(row.name, q, a);
+      if (amounts.size() != row.amounts)
+        fault = QString("states %1 amounts").arg(amounts.size());
+      else if (amounts.contains("0"))
+        fault = "states an amount of 0";
+      if (!fault.isEmpty()) {
+        ++failures;
+        ADD_FAILURE() << "seed " << seed << ": " << fault.toStdString()
+                      << "\n  Q: " << q.toStdString() << "\n  A: " << a.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(WordProblemInvariants, SmallMembersMakeExactlyTheirQuestions) {

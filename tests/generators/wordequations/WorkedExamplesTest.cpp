@@ -16,9 +16,9 @@ const std::vector<Example>& Examples() {
       // Simple equations.
       {"consecutive, smallest", L919Sp01ConsecutiveNos, Draws({{5, 100, 5}, {1, 2, 1}}),
        "Find four consecutive whole numbers whose sum is 26.", "5, 6, 7, 8"},
-      {"consecutive, largest, question with a full stop", L919Sp01ConsecutiveNos,
+      {"consecutive, largest, asked as a question", L919Sp01ConsecutiveNos,
        Draws({{5, 100, 100}, {1, 2, 2}}),
-       "What are four consecutive whole numbers whose sum is 406.", "100, 101, 102, 103"},
+       "What are four consecutive whole numbers whose sum is 406?", "100, 101, 102, 103"},
       {"trebled, third phrasing", L919Sp02NrTrebled, Draws({{5, 100, 12}, {1, 3, 3}}),
        "24 added to a number gives the same result as three times the number. What is the number?",
        "12"},
@@ -43,22 +43,22 @@ const std::vector<Example>& Examples() {
        "Mary's age is 3 times John's age. In 4 years' time, the difference of their ages will be "
        "4. "
        "What are their present ages?",
-       "John 2yr, Mary 6yr"},
-      {"ages, years' ago and twice", L919Sp06Age2,
+       "John 2 yr, Mary 6 yr"},
+      {"ages, years ago and twice", L919Sp06Age2,
        Draws({{1, 5, 1}, {1, 12, 10}, {2, 8, 2}, {2, 5, 3}}),
-       "Mary's age is twice John's age. 3 years' ago, the sum of their ages was 24. What are their "
+       "Mary's age is twice John's age. 3 years ago, the sum of their ages was 24. What are their "
        "present ages?",
-       "John 10yr, Mary 20yr"},
+       "John 10 yr, Mary 20 yr"},
       {"age at birth, a pair refused first", L919Sp07Age3,
        Draws({{1, 5, 1}, {1, 2, 1}, {2, 20, 2}, {2, 10, 2}, {2, 20, 10}, {2, 10, 4}}),
        "John was 30 years old when his son was born. He is now 4 times as old as his son. What are "
        "their present ages?",
-       "John 40yr, son 10yr"},
+       "John 40 yr, son 10 yr"},
       {"age at birth, Pat is a mother", L919Sp07Age3,
        Draws({{1, 5, 5}, {1, 2, 2}, {2, 20, 2}, {2, 10, 10}}),
        "Pat was 18 years old when her daughter was born. She is now 10 times as old as her "
        "daughter. What are their present ages?",
-       "Pat 20yr, daughter 2yr"},
+       "Pat 20 yr, daughter 2 yr"},
       {"in how many years", L919Sp08Age4,
        Draws({{1, 2, 1}, {1, 2, 1}, {3, 28, 10}, {2, 10, 4}, {1, 8, 3}}),
        "A girl is 7 years old and her father is 37 years old now. In how many years' time will the "
@@ -147,17 +147,17 @@ const std::vector<Example>& Examples() {
        "The sum of two consecutive odd numbers is 52. Find the numbers.", "25, 27"},
       {"sum and difference", L919Sp18TwoNrs3, Draws({{4, 100, 30}, {4, 100, 50}, {1, 2, 1}}),
        "The sum of two numbers is 80 and their difference is 20. Find the numbers.", "30, 50"},
-      {"sum and difference, equal pair refused, trailing blank", L919Sp18TwoNrs3,
+      {"sum and difference, equal pair refused, second phrasing", L919Sp18TwoNrs3,
        Draws({{4, 100, 7}, {4, 100, 7}, {4, 100, 50}, {4, 100, 30}, {1, 2, 2}}),
-       "Find two numbers whose sum is 80 and whose difference is 20. ", "50, 30"},
+       "Find two numbers whose sum is 80 and whose difference is 20.", "50, 30"},
       {"rectangle, dimensions", L919Sp19PerRect, Draws({{3, 20, 8}, {1, 10, 4}, {1, 2, 1}}),
-       "The length of a rectangle is 4cm longer than its breadth. Its perimeter is 40cm. Find the "
-       "dimensions of the rectangle.",
-       "L 12cm, B 8cm"},
+       "The length of a rectangle is 4 cm longer than its breadth. Its perimeter is 40 cm. Find "
+       "the dimensions of the rectangle.",
+       "L 12 cm, B 8 cm"},
       {"rectangle, length", L919Sp19PerRect, Draws({{3, 20, 8}, {1, 10, 4}, {1, 2, 2}}),
-       "The width of a rectangle is 4cm shorter than its length. Its perimeter is 40cm. Find its "
+       "The width of a rectangle is 4 cm shorter than its length. Its perimeter is 40 cm. Find its "
        "length.",
-       "Length 12cm"},
+       "Length 12 cm"},
       {"books", L919Sp20CostOfBooks,
        Draws({{1, 10, 3}, {2, 10, 4}, {1, 15, 12}, {1, 10, 5}, {1, 2, 1}}),
        "A man bought 7 books. Some cost $12 each and the others cost $5 each.  He spent a total of "
@@ -179,7 +179,7 @@ const std::vector<Example>& Examples() {
       {"think, divide then subtract", L919Sp21ThinkNr2,
        Draws({{3, 30, 8}, {2, 10, 5}, {2, 10, 3}, {1, 2, 1}}),
        "I think of a number, divide it by 5, then subtract 3. If the result is 5, what is the "
-       "number.",
+       "number?",
        "40"},
       {"think, divide then add", L919Sp21ThinkNr2, Draws({{3, 30, 3}, {2, 10, 4}, {2, 10, 7}}),
        "I think of a number, divide it by 4, then add 7. If the result is 10, find the number.",
@@ -214,7 +214,7 @@ const std::vector<Example>& Examples() {
       {"sum and difference, signs and halves", L919Sm03TwoNrs3,
        Draws({{4, 100, 4}, {4, 100, 8}, {1, 2, 1}, {1, 2, 2}, {1, 2, 1}, {1, 2, 2}, {1, 2, 1}}),
        "The sum of two numbers is 3.5 and their difference is 12.5. Find the numbers.", "-4.5, 8"},
-      {"sum and difference, trailing blank", L919Sm03TwoNrs3,
+      {"sum and difference, second phrasing", L919Sm03TwoNrs3,
        Draws({{4, 100, 9},
               {4, 100, 9},
               {4, 100, 5},
@@ -224,17 +224,22 @@ const std::vector<Example>& Examples() {
               {1, 2, 2},
               {1, 2, 1},
               {1, 2, 2}}),
-       "Find two numbers whose sum is 1.5 and whose difference is 9.5. ", "5.5, -4"},
+       "Find two numbers whose sum is 1.5 and whose difference is 9.5.", "5.5, -4"},
       {"pair of numbers", L919Sm10PairOfNrs,
        Draws({{2, 30, 30}, {2, 30, 2}, {2, 5, 2}, {2, 5, 3}, {1, 2, 1}}),
        "I think of a pair of numbers. If I subtract 26 from the first number, I get 2 times the "
        "second. If I add 88 to the second number, I get 3 times the first. What are the numbers?",
        "30, 2"},
-      {"pair of numbers, a shift of 0", L919Sm10PairOfNrs,
-       Draws({{2, 30, 6}, {2, 30, 6}, {2, 30, 3}, {2, 5, 2}, {2, 5, 2}, {1, 2, 2}}),
-       "I am thinking of two of numbers. If I subtract 0 from the first, I get 2 times the second. "
-       "If I add 9 to the second, I get 2 times the first. Find the numbers.",
+      {"pair of numbers, a first shift of 0 drawn again", L919Sm10PairOfNrs,
+       Draws({{2, 30, 6}, {2, 30, 6}, {2, 30, 3}, {2, 5, 2}, {2, 5, 3}, {2, 5, 2}, {1, 2, 2}}),
+       "I am thinking of two numbers. If I add 3 to the first, I get 3 times the second. If I add "
+       "9 to the second, I get 2 times the first. Find the numbers.",
        "6, 3"},
+      {"pair of numbers, a second shift of 0 drawn again", L919Sm10PairOfNrs,
+       Draws({{2, 30, 3}, {2, 30, 12}, {2, 5, 2}, {2, 5, 4}, {2, 5, 5}, {1, 2, 1}}),
+       "I think of a pair of numbers. If I add 21 to the first number, I get 2 times the second. "
+       "If I add 3 to the second number, I get 5 times the first. What are the numbers?",
+       "3, 12"},
       {"shift makes twice, after refused passes", L919Sm14TwoNrs5,
        Draws({{4, 50, 10},
               {4, 50, 20},
@@ -307,6 +312,11 @@ const std::vector<Example>& Examples() {
        "$400 is to be divided between two people such that one share is one-third of the other. "
        "How much will each receive?",
        "$300, $100"},
+      {"share money, one-ninth", L919Sm13ShareMoney,
+       Draws({{80, 1000, 990}, {3, 11, 11}, {2, 9, 9}, {1, 2, 1}}),
+       "A sum of $990 is to be divided between two people such that one-ninth of one share is "
+       "equal to half of the other share. How much will each receive?",
+       "$810, $180"},
       {"ages, multiples then and later", L919Sm05Ages,
        Draws({{1, 2, 1},
               {1, 2, 2},
@@ -322,17 +332,17 @@ const std::vector<Example>& Examples() {
        "4 years ago, a father was 7 times as old as his son. In 4 years' time, he will be 3 times "
        "as "
        "old as his son. How old are they now?",
-       "F: 32 yr, son: 8 yr."},
+       "Father 32 yr, son 8 yr"},
       {"ages, later first", L919Sm05Ages,
        Draws({{1, 2, 2}, {1, 2, 1}, {3, 21, 8}, {17, 36, 24}, {1, 7, 4}, {1, 10, 4}, {1, 2, 2}}),
        "In 4 years' time, a mother will be 3 times as old as her daughter. 4 years ago, she was 7 "
        "times as old as her daughter. Find their present ages.",
-       "M: 32 yr, daughter: 8 yr."},
+       "Mother 32 yr, daughter 8 yr"},
       {"age at birth, a man", L919Sm19Ages3, Draws({{1, 2, 1}, {1, 2, 1}, {2, 20, 12}, {2, 10, 3}}),
        "A man was 24 years old when his son was born. He is now 3 times as old as his son. What "
        "are "
        "their present ages?",
-       "Man 36yr, son 12yr"},
+       "Man 36 yr, son 12 yr"},
       {"age gap and sum later", L919Sm20Ages5,
        Draws({{1, 2, 1}, {1, 2, 1}, {4, 28, 15}, {18, 43, 25}, {2, 13, 3}, {1, 2, 1}}),
        "A girl is now 25 years younger than her father. In 3 years' time, the sum of their ages "
@@ -391,6 +401,18 @@ const std::vector<Example>& Examples() {
        "The cost of 3 apples and 12 oranges is $3 while the cost of 5 apples and 7 oranges is "
        "$2.40. Find the cost of each fruit.",
        "Apple $0.20, Orange $0.20"},
+      {"durians and mangosteens, both named in full", L919Sm07CostOfFruits,
+       Draws({{1, 5, 5},
+              {10, 120, 15},
+              {2, 8, 5},
+              {2, 12, 2},
+              {2, 12, 3},
+              {2, 12, 4},
+              {2, 12, 5},
+              {1, 2, 1}}),
+       "2 durians and 3 mangosteens cost $4.50 while 4 durians and 5 mangosteens cost $8.50. What "
+       "is the cost of each fruit?",
+       "Durian $1.50, Mangosteen $0.50"},
       {"books at tenths, a whole total", L919Sm17CostOfBooks,
        Draws({{1, 8, 1}, {1, 8, 6}, {11, 100, 12}, {11, 100, 23}, {1, 2, 1}}),
        "A man bought 7 books. Some cost $1.20 each and the others cost $2.30 each.  He spent a "
@@ -501,10 +523,16 @@ const std::vector<Example>& Examples() {
        "Four times the breadth of a rectangle is 3 times its length. Its perimeter is 28. Find the "
        "length and breadth of the rectangle.",
        "Length 8, breadth 6"},
-      {"right-angled, equal angles", L919Sm16Triangle, Draws({{1, 3, 1}, {5, 85, 45}, {1, 2, 1}}),
-       "One of the acute angles of a right-angled triangle is 0° larger than the other. Find the "
+      {"right-angled, equal angles drawn again", L919Sm16Triangle,
+       Draws({{1, 3, 1}, {5, 85, 45}, {5, 85, 50}, {1, 2, 1}}),
+       "One of the acute angles of a right-angled triangle is 10° larger than the other. Find the "
        "size of each acute angle.",
-       "45, 45"},
+       "50, 40"},
+      {"triangle ABC, equal angles B and C drawn again", L919Sm16Triangle,
+       Draws({{1, 3, 2}, {30, 120, 80}, {10, 90, 50}, {10, 90, 60}, {1, 2, 2}}),
+       "ABC is a triangle in which angle A = 80° and angle B is larger than angle C by 20°. Find "
+       "the size of angle B and angle C.",
+       "B 60°, C 40°"},
       {"triangle ABC, B and C trade names", L919Sm16Triangle,
        Draws({{1, 3, 2}, {30, 120, 70}, {10, 100, 40}, {1, 2, 1}}),
        "In triangle ABC, angle A = 70°. Angle B is larger than angle C by 30°. Find the size of "
@@ -530,17 +558,17 @@ const std::vector<Example>& Examples() {
               {1, 2, 1}}),
        "A man walked for 2 hours and cycled for 1 hour. The total distance covered is 22 km. Later "
        "he walked for 1 h and cycled for 3 h, covering 41 km. Find his speeds for walking and "
-       "cycling. ",
+       "cycling.",
        "W 5 km/h, C 12 km/h"},
       {"speeds, second phrasing", L919Sm18Speed,
        Draws({{1, 6, 5}, {8, 20, 12}, {1, 4, 2}, {1, 5, 1}, {1, 4, 1}, {1, 5, 3}, {1, 2, 2}}),
        "A man travelled for 22 km by walking for 2 h and cycling for 1 h. Later he walked for 1 h "
-       "and cycled for 3 h, covering 41 km. Find his speeds for walking and cycling. ",
+       "and cycled for 3 h, covering 41 km. Find his speeds for walking and cycling.",
        "W 5 km/h, C 12 km/h"},
 
       // Quadratic equations.
       {"number and its square", L919Qe01NrNSquare, Draws({{2, 12, 2}, {1, 3, 1}}),
-       "A number and its square is 6. Find the number.", "2 or -3"},
+       "The sum of a number and its square is 6. Find the number.", "2 or -3"},
       {"smaller than its square", L919Qe01NrNSquare, Draws({{2, 12, 12}, {1, 3, 3}}),
        "A number is smaller than its square by 132. Find the number.", "12 or -11"},
       {"sum of squares, the smaller made negative", L919Qe02SumOfSquares,
@@ -601,19 +629,19 @@ const std::vector<Example>& Examples() {
        Draws({{1, 2, 2}, {1, 2, 1}, {3, 28, 10}, {2, 10, 4}, {1, 8, 5}}),
        "A mother is now 4 times as old as her daughter. 5 years ago, the product of their ages was "
        "175. Find their present ages.",
-       "Mother 40yr, daughter 10yr"},
+       "Mother 40 yr, daughter 10 yr"},
       {"ages, product in years", L919Qe09Ages2,
        Draws({{1, 3, 1}, {1, 10, 4}, {2, 8, 3}, {1, 8, 2}}),
        "May's age is now 3 times Sue's age. In 2 years' time, the product of their ages will be "
        "84. "
-       "Find their present ages?",
-       "Sue 4yr, May 12yr"},
+       "Find their present ages.",
+       "Sue 4 yr, May 12 yr"},
       {"ages, product in one year", L919Qe09Ages2,
        Draws({{1, 3, 2}, {1, 10, 10}, {2, 8, 2}, {1, 8, 1}, {1, 10, 2}, {2, 8, 2}, {1, 8, 1}}),
        "Joe's age is now 2 times Tim's age. In 1 year's time, the product of their ages will be "
        "15. "
        "What are their present ages?",
-       "Tim 2yr, Joe 4yr"},
+       "Tim 2 yr, Joe 4 yr"},
       {"rectangle from area", L919Qe10PerAreaRect, Draws({{2, 10, 2}, {1, 6, 1}, {1, 2, 1}}),
        "The length of a rectangle is 1 cm longer than its breadth. Its area is 6 cm^2. Find the "
        "dimensions of the rectangle.",
@@ -625,7 +653,7 @@ const std::vector<Example>& Examples() {
        "Breadth 2 cm"},
       {"rectangle from perimeter and area", L919Qe14PerAreaRect2,
        Draws({{2, 10, 10}, {1, 6, 6}, {1, 2, 1}}),
-       "The perimater of a rectangle is 52 cm and its area is 160 cm^2. Find the dimensions of the "
+       "The perimeter of a rectangle is 52 cm and its area is 160 cm^2. Find the dimensions of the "
        "rectangle.",
        "L 16 cm, B 10 cm"},
       {"rectangle from area and perimeter", L919Qe14PerAreaRect2,

@@ -152,14 +152,14 @@ const std::map<QString, std::vector<Row>>& Rows() {
            {"apartment", 2, [](In q) { return Out{P(PerCent(q[1], q[0]))}; }},
            {"plot of land", 2, [](In q) { return Out{M(Of(q[1], q[0]))}; }},
            {"A house is sold", 2, [](In q) { return Out{M(Of(q[1], q[0]))}; }},
-           {"for selling house", 2, [](In q) { return Out{M(q[1] / q[0] * h)}; }},
+           {"for selling a house", 2, [](In q) { return Out{M(q[1] / q[0] * h)}; }},
        }},
       {"Commission3",
        {
            {"A tour guide is paid", 2, [](In q) { return Out{P(PerCent(q[0], q[1]))}; }},
            {"A group of tourists spent", 2, [](In q) { return Out{P(PerCent(q[1], q[0]))}; }},
            {"bought goods worth", 2, [](In q) { return Out{M(Of(q[1], q[0]))}; }},
-           {"A Shop sold", 2, [](In q) { return Out{M(Of(q[1], q[0]))}; }},
+           {"A shop sold", 2, [](In q) { return Out{M(Of(q[1], q[0]))}; }},
            {"A tour agent", 2, [](In q) { return Out{M(q[1] / q[0] * h)}; }},
        }},
       // fixed salary F, rate, sales S, income T
@@ -182,7 +182,7 @@ const std::map<QString, std::vector<Row>>& Rows() {
            {"A DVD player", 2, [](In q) { return Out{M(q[0] / Minus(1, q[1]))}; }},
            {"blender", 2, [](In q) { return Out{M(Minus(q[1], q[0]))}; }},
            {"John is given", 2, [](In q) { return Out{M(q[1] / q[0] * h - q[1])}; }},
-           {"At a sales", 2, [](In q) { return Out{M(q[1] / q[0] * h)}; }},
+           {"At a sale,", 2, [](In q) { return Out{M(q[1] / q[0] * h)}; }},
        }},
       {"Discount2",
        {
@@ -281,9 +281,9 @@ const std::map<QString, std::vector<Row>>& Rows() {
             [](In q) {
               return Out{M(q[1] - q[0]), T(q[0] * Rat(1200) / ((q[1] - q[0]) * q[2]))};
             }},
-           {"Find the period of the deposit", 3,
+           {"Find the period of the loan", 3,
             [](In q) { return Out{T(q[2] * Rat(1200) / (q[0] * q[1]))}; }},
-           {"on loan at", 3, [](In q) { return Out{M(q[2] * Rat(1200) / (q[0] * q[1]))}; }},
+           {"on a loan at", 3, [](In q) { return Out{M(q[2] * Rat(1200) / (q[0] * q[1]))}; }},
            {"agrees to repay", 3,
             [](In q) { return Out{P((q[1] - q[0]) * Rat(1200) / (q[0] * q[2]))}; }},
            {"Find the interest rate per cent per annum", 3,
@@ -292,17 +292,17 @@ const std::map<QString, std::vector<Row>>& Rows() {
       // hire purchase price = deposit + count x instalment
       {"HirePurchase1",
        {
-           {"The price of a LCD TV is", 4,
+           {"The price of an LCD TV is", 4,
             [](In q) {
               const Rat hire = q[1] + q[2] * q[3];
               return Out{M(hire), M(hire - q[0])};
             }},
-           {"Mr. Tan", 4,
+           {"Mr Tan", 4,
             [](In q) {
               const Rat hire = q[1] + q[2] * q[3];
               return Out{M(hire), M(hire - q[0])};
             }},
-           {"hi fi set", 4,
+           {"hi-fi set", 4,
             [](In q) {
               const Rat extra = q[1] + q[2] * q[3] - q[0];
               return Out{M(extra), P(PerCent(extra, q[0]))};
@@ -373,7 +373,7 @@ const std::map<QString, std::vector<Row>>& Rows() {
               const Rat balance = q[0] - q[1], interest = Interest(balance, q[3], q[2]);
               return Out{M((balance + interest) / q[2]), M(interest)};
             }},
-           {"diffrence as a percentage", 4,
+           {"difference as a percentage", 4,
             [](In q) {
               const Rat interest = Interest(q[0] - q[1], q[3], q[2]);
               return Out{M(interest), P(PerCent(interest, q[0]))};
@@ -388,7 +388,7 @@ const std::map<QString, std::vector<Row>>& Rows() {
               const Rat interest = Interest(q[0] - q[1], q[3], q[2]);
               return Out{M(interest), M(q[0] + interest)};
             }},
-           {"photo copier", 4,
+           {"photocopier", 4,
             [](In q) {
               const Rat balance = q[0] - q[1], interest = Interest(balance, q[3], q[2]);
               return Out{M(interest), M((balance + interest) / q[2])};

@@ -33,7 +33,8 @@ const Example kExamples[] = {
     {"Loss1_PercentageLoss", L921Loss1,
      // 28 per cent of 25 computes to 7.000000000000001.
      Draws({{20, 200, 25}, {4, 30, 28}, {20, 200, 150}, {4, 30, 10}, {1, 5, 2}}),
-     "The cost price of an article is $150 and it is sold for $135. Find percentage loss.", "10%"},
+     "The cost price of an article is $150 and it is sold for $135. Find the percentage loss.",
+     "10%"},
     {"Profit2_WatchProfitPerCent", L921Profit2,
      Draws({{20, 200, 20}, {5, 30, 7}, {20, 200, 100}, {5, 30, 5}, {1, 5, 3}}),
      "John bought a watch for $1,000 and sold it for $1,050. Calculate his profit per cent.", "5%"},
@@ -102,8 +103,8 @@ const Example kExamples[] = {
      "5%"},
     {"Commission2_PriceInMillions", L921Commission2,
      Draws({{20, 1500, 1250}, {1, 5, 1}, {1, 5, 5}}),
-     "A housing agent is paid a commission of 0.5% for selling house. If he receives a commission "
-     "of $6,250, find the selling price of the house.",
+     "A housing agent is paid a commission of 0.5% for selling a house. If he receives a "
+     "commission of $6,250, find the selling price of the house.",
      "$1.25 million"},
     {"Commission2_PriceBelowAMillion", L921Commission2,
      Draws({{20, 1500, 999}, {1, 5, 2}, {1, 5, 3}}),
@@ -136,14 +137,14 @@ const Example kExamples[] = {
      "5%"},
     {"Discount2_GroupedPrices", L921Discount2,
      Draws({{600, 4000, 600}, {10, 40, 14}, {600, 4000, 1250}, {10, 40, 20}, {1, 7, 2}}),
-     "The list price of a LCD TV set is $1,250. It is sold for $1,000 after a discount. Find "
-     "percentage discount.",
+     "The list price of an LCD TV set is $1,250. It is sold for $1,000 after a discount. Find "
+     "the percentage discount.",
      "20%"},
     {"Discount3_ProfitRedrawnAlone", L921Discount3,
      // A profit of 75 is not below half the sale price 142.50: only the profit is drawn again.
      Draws({{80, 200, 150}, {5, 20, 5}, {40, 180, 150}, {40, 180, 41}, {1, 7, 6}}),
      "A dealer gives a discount of 5% off the marked price of a game set. The discount is $7.50. "
-     "If the dealer makes a profit of $20.50, find how much he paid for the set",
+     "If the dealer makes a profit of $20.50, find how much he paid for the set.",
      "$122"},
     {"Discount3_MarkedPriceFromCostAndProfit", L921Discount3,
      Draws({{80, 200, 200}, {5, 20, 10}, {40, 180, 41}, {1, 7, 3}}),
@@ -202,7 +203,7 @@ const Example kExamples[] = {
      "(i) $20,000, (ii) 20% p.a."},
     {"SimpleInterest2_HalfPerCentRate", L921SimpleInterest2,
      Draws({{1, 2, 2}, {1, 20, 1}, {6, 40, 21}, {3, 25, 8}, {1, 12, 11}}),
-     "A man borrows $1,000 and agrees to repay $1,070 at he end of 8 months. Find the rate of "
+     "A man borrows $1,000 and agrees to repay $1,070 at the end of 8 months. Find the rate of "
      "simple interest.",
      "10.5% p.a."},
     {"HirePurchase1_EveryLoopRedraws", L921HirePurchase1,
@@ -220,13 +221,13 @@ const Example kExamples[] = {
             {50, 200, 100},
             {5, 12, 8},
             {1, 8, 3}}),
-     "The cash price of a hi fi set is $1,000. For hire purchase, the down payment is $100 "
+     "The cash price of a hi-fi set is $1,000. For hire purchase, the down payment is $100 "
      "followed by 8 instalments of $125 each. (i) Find the extra cost when paying by hire purchase "
      "and (ii) express this extra cost as a percentage of the cash price.",
      "(i) $100, (ii) 10%"},
     {"HirePurchase1_InstalmentInTenths", L921HirePurchase1,
      Draws({{80, 400, 100}, {10, 30, 10}, {50, 200, 99}, {5, 12, 10}, {1, 8, 1}}),
-     "The price of a LCD TV is $1,000 for cash payment. For hire purchase, the first payment is "
+     "The price of an LCD TV is $1,000 for cash payment. For hire purchase, the first payment is "
      "$99 followed by 10 instalments of $100.10 each. Find (i) the hire purchase price, (ii) the "
      "extra cost when paying by hire purchase.",
      "(i) $1,100, (ii) $100"},
@@ -237,6 +238,25 @@ const Example kExamples[] = {
      "price. (i) Express the discount as a percentage of the list price and (ii) find the amount "
      "of each instalment.",
      "(i) 20%, (ii) $75"},
+    // The article before the drawn rate goes by how the rate is said: an 18, an 11, a 20.
+    {"HirePurchase2_AnBeforeEighteenPerCent", L921HirePurchase2,
+     Draws({{80, 400, 100}, {10, 30, 18}, {50, 200, 100}, {5, 12, 9}, {1, 8, 4}}),
+     "A set of furniture can be purchased by making a down payment of $100 followed by 9 "
+     "instalments of $100 each or by cash, with an 18% discount. Find (i) the hire purchase "
+     "price, (ii) the cash price.",
+     "(i) $1,000, (ii) $820"},
+    {"HirePurchase2_AnBeforeElevenPerCent", L921HirePurchase2,
+     Draws({{80, 400, 100}, {10, 30, 11}, {50, 200, 100}, {5, 12, 9}, {1, 8, 4}}),
+     "A set of furniture can be purchased by making a down payment of $100 followed by 9 "
+     "instalments of $100 each or by cash, with an 11% discount. Find (i) the hire purchase "
+     "price, (ii) the cash price.",
+     "(i) $1,000, (ii) $890"},
+    {"HirePurchase2_ABeforeTwentyPerCent", L921HirePurchase2,
+     Draws({{80, 400, 100}, {10, 30, 20}, {50, 200, 100}, {13, 24, 15}, {1, 8, 4}}),
+     "A set of furniture can be purchased by making a down payment of $100 followed by 15 "
+     "instalments of $60 each or by cash, with a 20% discount. Find (i) the hire purchase price, "
+     "(ii) the cash price.",
+     "(i) $1,000, (ii) $800"},
     {"HirePurchase3_PerCentOfCashPrice", L921HirePurchase3,
      // An exact instalment of 37.3 computes to 37.300000000000004: all four are drawn again.
      Draws({{80, 400, 80},
@@ -250,14 +270,14 @@ const Example kExamples[] = {
             {1, 8, 4}}),
      "A computer cost $1,000 by cash. Ahmad made a first payment of $100 followed by 15 monthly "
      "instalments. The interest rate on the balance was 12% per annum. Find (i) the difference "
-     "between the cash price and the hire purchase price, and (ii) express this diffrence as a "
+     "between the cash price and the hire purchase price, and (ii) express this difference as a "
      "percentage of the cash price.",
      "(i) $135, (ii) 13.5%"},
     {"HirePurchase3_PerCentAHairOffATenth", L921HirePurchase3,
      Draws({{80, 400, 115}, {50, 200, 115}, {13, 24, 23}, {5, 20, 8}, {1, 8, 4}}),
      "A computer cost $1,150 by cash. Ahmad made a first payment of $115 followed by 23 monthly "
      "instalments. The interest rate on the balance was 8% per annum. Find (i) the difference "
-     "between the cash price and the hire purchase price, and (ii) express this diffrence as a "
+     "between the cash price and the hire purchase price, and (ii) express this difference as a "
      "percentage of the cash price.",
      "(i) $158.70, (ii) 13.8%"},
     {"HirePurchase3_TotalPaidWhenThePerCentIsNotInTenths", L921HirePurchase3,
@@ -275,18 +295,18 @@ const Example kExamples[] = {
      ","},
     {"CommaDecimals_HirePurchase1", L921HirePurchase1,
      Draws({{80, 400, 100}, {10, 30, 10}, {50, 200, 99}, {5, 12, 10}, {1, 8, 1}}),
-     "The price of a LCD TV is $1.000 for cash payment. For hire purchase, the first payment is "
+     "The price of an LCD TV is $1.000 for cash payment. For hire purchase, the first payment is "
      "$99 followed by 10 instalments of $100,10 each. Find (i) the hire purchase price, (ii) the "
      "extra cost when paying by hire purchase.",
      "(i) $1.100, (ii) $100", ","},
     // Rates, per cents and millions written by Str take the system separator as well.
     {"CommaDecimals_Commission2", L921Commission2, Draws({{20, 1500, 1250}, {1, 5, 1}, {1, 5, 5}}),
-     "A housing agent is paid a commission of 0,5% for selling house. If he receives a commission "
-     "of $6.250, find the selling price of the house.",
+     "A housing agent is paid a commission of 0,5% for selling a house. If he receives a "
+     "commission of $6.250, find the selling price of the house.",
      "$1,25 million", ","},
     {"CommaDecimals_SimpleInterest2", L921SimpleInterest2,
      Draws({{1, 2, 2}, {1, 20, 1}, {6, 40, 21}, {3, 25, 8}, {1, 12, 11}}),
-     "A man borrows $1.000 and agrees to repay $1.070 at he end of 8 months. Find the rate of "
+     "A man borrows $1.000 and agrees to repay $1.070 at the end of 8 months. Find the rate of "
      "simple interest.",
      "10,5% p.a.", ","},
 };

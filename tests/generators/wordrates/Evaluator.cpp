@@ -96,6 +96,33 @@ QString OneWeek(QString& text) {
   return {};
 }
 
+// "an" before a number said with a vowel sound first (eight..., eleven, eighteen, in the first
+// group of three digits), "a" before any other; the article is then written "a(n)".
+QString ArticlesBeforeNumbers(QString& text) {
+  static const QRegularExpression article("\\b([Aa]n?) (\\d+)");
+  for (QRegularExpressionMatch m = article.match(text); m.hasMatch();
+       m = article.match(text, m.capturedStart() + 1)) {
+    const QString digits = m.captured(2);
+    const QString lead = digits.left(digits.size() % 3 == 0 ? 3 : digits.size() % 3);
+    const bool vowel = lead.startsWith('8') || lead == "11" || lead == "18";
+    if ((m.captured(1).size() == 2) != vowel) return "the wrong article before a number: " + text;
+    text.replace(m.capturedStart(1), m.capturedLength(1), m.captured(1).front() + QString("(n)"));
+  }
+  return {};
+}
+
+// A count of exactly 1 takes the singular noun, every other count the plural; the singular is
+// then written as the plural so that one phrasing reads both.
+QString OneAsSingular(QString& text) {
+  static const QRegularExpression one("(?<![\\d.,])1 (day|worker|book)s?\\b"),
+      other("(?<![\\d.,])(?!1 )[\\d.,]+ (day|worker|book)\\b");
+  for (auto it = one.globalMatch(text); it.hasNext();)
+    if (it.next().captured(0).endsWith('s')) return "a plural after 1: " + text;
+  if (text.contains(other)) return "a singular after a count other than 1: " + text;
+  text.replace(one, "1 \\1s");
+  return {};
+}
+
 // ---- The members ----
 
 std::map<QString, Rules> MakeRules() {
@@ -120,16 +147,17 @@ std::map<QString, Rules> MakeRules() {
       {"A man walks # km in # hours. Find the rate at which he walks.", speed},
       {"If a man walks # km in # hours, find the speed at which he walks.", speed}};
   r["RateCarSpeed"].rows = {
-      {"A car travels # km in # hours. How many km does travel in an hour?", speed},
+      {"A car travels # km in # hours. How many km does it travel in an hour?", speed},
       {"A car travels # km in # hours. Find the rate of travel in km/h.", speed},
       {"If a car travels # km in # hours, find its speed.", speed}};
 
   // Rate: flow, unit prices, electricity and current speed.
-  r["RateTapFlow"].rows = {
-      {"A tap fills a #-litre tank in # minutes. How many litres of water flow in # minute?",
-       [](V v, P) { return When(v[2] == 1, "not 1 minute", E("# litres/min", {v[0] / v[1]})); }},
-      {"A tap fills a #-litre tank in # minutes. Find the rate of flow in litres per minute.",
-       [](V v, P) { return E("# litres/min", {v[0] / v[1]}); }}};
+  r["RateTapFlow"] = {
+      {{"A tap fills a(n) #-litre tank in # minutes. How many litres of water flow in # minute?",
+        [](V v, P) { return When(v[2] == 1, "not 1 minute", E("# litres/min", {v[0] / v[1]})); }},
+       {"A tap fills a(n) #-litre tank in # minutes. Find the rate of flow in litres per minute.",
+        [](V v, P) { return E("# litres/min", {v[0] / v[1]}); }}},
+      ArticlesBeforeNumbers};
   const Solve each = [](V v, P) { return E("$#", {v[0] / v[1]}); };
   const Solve eachReversed = [](V v, P) { return E("$#", {v[1] / v[0]}); };
   r["RateCostEggs"].rows = {{"Eggs are sold at $# for #. Find the cost of each egg.", each},
@@ -139,7 +167,7 @@ std::map<QString, Rules> MakeRules() {
       {"A packet of # apples is sold for $#. Find the cost per apple.", eachReversed}};
   r["RateElectricity"].rows = {
       {"$# is charged for # kWh of electricity used. Find the cost per kWh.", each},
-      {"The charge for # kWh of electricity used is $# Find the rate per kWh.", eachReversed}};
+      {"The charge for # kWh of electricity used is $#. Find the rate per kWh.", eachReversed}};
   const Solve toKmh = [](V v, P) { return E("# km/h", {v[0] * 18 / 5}); };
   r["RateCurrentSpeed"].rows = {
       {"The speed of a current is # m/s. Convert the speed to km/h.",
@@ -161,8 +189,8 @@ std::map<QString, Rules> MakeRules() {
       {QString::fromUtf8("The temperature of a city rises #°C from # #h to # #h. Find the average "
                          "rate of rise in temperature per hour."),
        [](V v, P q) {
-         const bool clock = q.raw[1].size() == 2 && q.raw[2] == "00" && q.raw[4] == "00" &&
-                            !q.raw[3].startsWith('0');
+         const bool clock =
+             q.raw[1].size() == 2 && q.raw[2] == "00" && q.raw[3].size() == 2 && q.raw[4] == "00";
          return When(clock, "clock times out of form",
                      E(QString::fromUtf8("#°C/h"), {v[0] / (v[3] - v[1])}));
        }}};
@@ -206,13 +234,13 @@ std::map<QString, Rules> MakeRules() {
                      E("$#", {v[0] / v[1] * v[2]}));
        }}};
   r["RateCycleSpeed"].rows = {
-      {"A man cycles for # hours at an average speed of # km/h and then cycles another one hour "
-       "at an average speed of # km/h. Find his average speed for the whole journey.",
+      {"A man cycles for # hours at an average speed of # km/h and then cycles another hour at an "
+       "average speed of # km/h. Find his average speed for the whole journey.",
        [](V v, P) { return E("# km/h", {(v[0] * v[1] + v[2]) / (v[0] + 1)}); }},
       {"A man cycles for # hours at an average speed of # km/h and then cycles another # hours "
        "at an average speed of # km/h. Find his average speed for the whole journey.",
        [](V v, P) {
-         return When(v[2] > 1 && v[1] != v[3], "one hour in digits, or equal speeds",
+         return When(v[2] > 1 && v[1] != v[3], "one hour as a count, or equal speeds",
                      E("# km/h", {(v[0] * v[1] + v[2] * v[3]) / (v[0] + v[2])}));
        }}};
   const Solve journey = [](V v, P) { return E("# h", {v[0] / v[1]}); };
@@ -234,7 +262,7 @@ std::map<QString, Rules> MakeRules() {
        "fertiliser is sufficient.",
        [](V v, P) { return E("# m^2", {v[2] / (v[0] / v[1])}); }}};
   r["RateLiquidWt"].rows = {
-      {"Given that # cm^3 of a liquid weighs #g, calculate the weight of # cm^3 of the liquid.",
+      {"Given that # cm^3 of a liquid weighs # g, calculate the weight of # cm^3 of the liquid.",
        [](V v, P) {
          return When(v[0] != v[2], "the same volume", E("# g", {v[1] / v[0] * v[2]}));
        }},
@@ -363,7 +391,7 @@ std::map<QString, Rules> MakeRules() {
   r["RatioThreeShares"].rows = {
       {"A sum of $# is divided in the ratio # : # : #. Find the largest share.", shareOf(3)},
       {"A sum of $# is divided in the ratio # : # : #. Find the smallest share.", shareOf(1)},
-      {"A sum of $# is divided in the ratio # : # : #. Find the each share.", [=](V v, P) {
+      {"A sum of $# is divided in the ratio # : # : #. Find each share.", [=](V v, P) {
          const Rat part = v[0] / (v[1] + v[2] + v[3]);
          return stated({v[1], v[2], v[3]},
                        E("$#, $#, $#", {part * v[1], part * v[2], part * v[3]}));
@@ -455,14 +483,14 @@ std::map<QString, Rules> MakeRules() {
     return E("# : # : #", Lowest({v[1], v[2], v[0] - v[1] - v[2]}));
   };
   r["RatioThreeShares2"].rows = {
-      {"A sum of $# is shared among A, B and C. A receives  $# and B receives $#. Find the ratio "
+      {"A sum of $# is shared among A, B and C. A receives $# and B receives $#. Find the ratio "
        "in "
        "which the money is shared.",
        shared},
-      {"Three people, A , B and C share $# among themselves. A receives  $# and B receives $#. "
+      {"Three people, A, B and C, share $# among themselves. A receives $# and B receives $#. "
        "Find the ratio in which the money is shared.",
        shared},
-      {"A sum of $# is shared among A, B and C. A receives  $# and B receives $#. Find how much C "
+      {"A sum of $# is shared among A, B and C. A receives $# and B receives $#. Find how much C "
        "receives and the ratio in which the money is shared.",
        [](V v, P) {
          const Rat c = v[0] - v[1] - v[2];
@@ -489,7 +517,7 @@ std::map<QString, Rules> MakeRules() {
       {"Three types of coffee, priced at $# per kg, $# per kg and $# per kg are mixed together in "
        "the ratio # : # : # by weight. Find the cost per kg of the mixture.",
        coffee},
-      {"Coffee at $# per kg,  $# per kg and $# per kg are blended in the ratio # : # : # by "
+      {"Coffee at $# per kg, $# per kg and $# per kg are blended in the ratio # : # : # by "
        "weight. "
        "Find the cost per kg of the mixture.",
        coffee}};
@@ -542,7 +570,7 @@ std::map<QString, Rules> MakeRules() {
       {"The scale of a map is # : #. Find, in km, the distance between two towns # cm apart on the "
        "map.",
        [](V v, P) { return E("# km", {v[2] * v[1] / 100000}); }},
-      {"The length of a railway line is # cm long on a map with a scale of # : #. Find, in km, the "
+      {"A railway line is # cm long on a map with a scale of # : #. Find, in km, the "
        "actual length of the railway line.",
        [](V v, P) { return E("# km", {v[0] * v[2] / 100000}); }},
       {"Two towns are # km apart. Given that the scale of a map is # : #, find, in cm, the "
@@ -577,7 +605,7 @@ std::map<QString, Rules> MakeRules() {
        [](V v, P) {
          return When(v[0] < v[1], "a fruit at a unit or more", E("$#", {v[0] / v[1] * v[2]}));
        }},
-      {"A packet of # pears are sold for $#. Find the cost of # pears.",
+      {"A packet of # pears is sold for $#. Find the cost of # pears.",
        [](V v, P) {
          return When(v[1] < v[0], "a fruit at a unit or more", E("$#", {v[1] / v[0] * v[2]}));
        }},
@@ -586,9 +614,9 @@ std::map<QString, Rules> MakeRules() {
          return When(wholeCents(v[0] / v[1]) && v[0] < v[1], "a unit price out of form",
                      E("$#", {v[0] / v[1]}));
        }},
-      {"If oranges are sold at $# for #, find the the number of oranges I can buy with $#.",
+      {"If oranges are sold at $# for #, find the number of oranges I can buy with $#.",
        buys(true)},
-      {"If apples are sold at $# for #, find the the number of apples I can buy with $#.",
+      {"If apples are sold at $# for #, find the number of apples I can buy with $#.",
        buys(false)}};
   const Solve massOfFirst = [](V v, P) {
     return When(v[0] != v[1] && v[2] / v[1] < Rat(1, 2), "a book of half a kg or more",
@@ -689,27 +717,29 @@ std::map<QString, Rules> MakeRules() {
       return When(v[2] < v[1], "no fewer days", E(answer, {v[0] * v[1] / v[2] - v[0]}));
     };
   };
-  r["PptWorkersBuild2"].rows = {
-      {"If # workers can build a house in # days, find the additional number of workers needed to "
-       "build the house in # days?",
-       moreWorkers("#")},
-      {"A project can be completed by # workers in # days. How many more workers are needed to "
-       "complete the project in # days?",
-       moreWorkers("# workers")}};
+  r["PptWorkersBuild2"] = {
+      {{"If # workers can build a house in # days, find the additional number of workers needed to "
+        "build the house in # days.",
+        moreWorkers("#")},
+       {"A project can be completed by # workers in # days. How many more workers are needed to "
+        "complete the project in # days?",
+        moreWorkers("# workers")}},
+      OneAsSingular};
   const auto books = [](const QString& answer) {
     return [=](V v, P) {
       return When(v[1] + 1 <= v[2], "a second price less than 1 more",
                   E(answer, {v[0] * v[1] / v[2]}));
     };
   };
-  r["PptLibraryBooks"].rows = {
-      {"A library has enough money to buy # books at $# each. How many books at $# each, can it "
-       "buy?",
-       books("# books")},
-      {"A man has enough money to buy # articles at $# each. Find the number of articles he can "
-       "buy "
-       "with the money if the price is $#.",
-       books("#")}};
+  r["PptLibraryBooks"] = {
+      {{"A library has enough money to buy # books at $# each. How many books at $# each, can it "
+        "buy?",
+        books("# books")},
+       {"A man has enough money to buy # articles at $# each. Find the number of articles he can "
+        "buy "
+        "with the money if the price is $#.",
+        books("#")}},
+      OneAsSingular};
 
   // Proportion: absence, camp food, paving, petrol.
   const Solve absentPay = [](V v, P) { return E("$#", {v[0] / v[1] * (v[1] - v[2])}); };
@@ -722,7 +752,7 @@ std::map<QString, Rules> MakeRules() {
        "was his pay?",
        absentPay},
       {"A man was to be paid $# for # hours of work but he was absent for some time and was paid "
-       "$#. For how many hours was he sbsent?",
+       "$#. For how many hours was he absent?",
        [](V v, P) { return E("# h", {v[1] - v[2] / (v[0] / v[1])}); }}};
   r["PptCampFood"].rows = {
       {"At a camp sufficient food was prepared to last # participants for # days. If # "
@@ -779,7 +809,7 @@ std::map<QString, Rules> MakeRules() {
            "his total pay if he works # hours overtime in a week.",
        [=](V v, P) { return totalPay(v[0], v[1], v[2]); }},
       {"A man's normal pay is $# for " + rule +
-           "number of hours of overtime if his total pay for a week is $#.",
+           "the number of hours of overtime if his total pay for a week is $#.",
        [](V v, P) { return E("# h", {(v[2] - v[0]) / (v[0] / v[1] * 2)}); }}};
   const Solve carpet = [](V v, P) {
     return When(v[0] * v[1] != v[3] * v[4], "carpets of equal area",
@@ -787,7 +817,7 @@ std::map<QString, Rules> MakeRules() {
   };
   r["PptCarpetCost"].rows = {
       {"A carpet measuring # m by # m costs $#. Find the cost of a carpet of the same type, "
-       "measuring # m by # m",
+       "measuring # m by # m.",
        carpet},
       {"A carpet of length # m and breadth # m, costs $#. How much will a similar carpet # m long "
        "and # m wide cost?",
@@ -814,8 +844,8 @@ std::map<QString, Rules> MakeRules() {
                 E("# days", {v[0] * v[1] * v[2] / (v[3] * v[4])}));
   };
   r["PptWorkDaysCpd"] = {
-      {{"Working # hours a day, # men can complete a job in # days. Find the number of of men "
-        "needed to complete the job in # days, if they work # hours a day.",
+      {{"Working # hours a day, # men can complete a job in # days. Find the number of men needed "
+        "to complete the job in # days, if they work # hours a day.",
         [](V v, P) {
           const Rat men = v[0] * v[1] * v[2] / (v[3] * v[4]);
           return When(v[3] != v[2], "the same days asked", E("# men", {men}));
@@ -826,7 +856,10 @@ std::map<QString, Rules> MakeRules() {
        {"W men, working # hours a day, can complete a job in # days. How many days will # men take "
         "to complete the job, working # hours a day?",
         daysFor}},
-      OneWeek};
+      [](QString& text) {
+        QString why = OneWeek(text);
+        return why.isEmpty() ? OneAsSingular(text) : why;
+      }};
   r["PptWorkersPackCpd"].rows = {
       {"It takes # workers # hours to pack # boxes of goods. Find the number of workers needed to "
        "pack # boxes in # hours.",

@@ -40,11 +40,14 @@ const std::vector<Example>& RateExamples() {
        "If a man walks 25 km in 5 hours, find the speed at which he walks.", "5 km/h"},
       {"car, the largest distance ungrouped", L920RateCarSpeed,
        Draws({{30, 90, 90}, {2, 8, 8}, {1, 3, 1}}),
-       "A car travels 720 km in 8 hours. How many km does travel in an hour?", "90 km/h"},
+       "A car travels 720 km in 8 hours. How many km does it travel in an hour?", "90 km/h"},
       {"tap at 9.5 litres/min, odd minutes drawn again", L920RateTapFlow,
        Draws({{6, 19, 19}, {10, 30, 29}, {10, 30, 30}, {1, 2, 1}}),
        "A tap fills a 285-litre tank in 30 minutes. How many litres of water flow in 1 minute?",
        "9.5 litres/min"},
+      {"tap, an 84-litre tank", L920RateTapFlow, Draws({{6, 19, 12}, {10, 30, 14}, {1, 2, 2}}),
+       "A tap fills an 84-litre tank in 14 minutes. Find the rate of flow in litres per minute.",
+       "6 litres/min"},
       {"tap, the smallest tank", L920RateTapFlow, Draws({{6, 19, 6}, {10, 30, 10}, {1, 2, 2}}),
        "A tap fills a 30-litre tank in 10 minutes. Find the rate of flow in litres per minute.",
        "3 litres/min"},
@@ -62,9 +65,9 @@ const std::vector<Example>& RateExamples() {
       {"electricity, the charge has two decimals", L920RateElectricity,
        Draws({{11, 35, 11}, {12, 30, 12}, {1, 2, 1}}),
        "$13.20 is charged for 120 kWh of electricity used. Find the cost per kWh.", "$.11"},
-      {"electricity, a whole charge and no full stop", L920RateElectricity,
+      {"electricity, a whole charge", L920RateElectricity,
        Draws({{11, 35, 35}, {12, 30, 30}, {1, 2, 2}}),
-       "The charge for 300 kWh of electricity used is $105 Find the rate per kWh.", "$.35"},
+       "The charge for 300 kWh of electricity used is $105. Find the rate per kWh.", "$.35"},
       {"current of 1.5 m/s, short decimal of 5.3999999999999995", L920RateCurrentSpeed,
        Draws({{3, 100, 3}, {1, 2, 1}}),
        "The speed of a current is 1.5 m/s. Convert the speed to km/h.", "5.4 km/h"},
@@ -79,9 +82,9 @@ const std::vector<Example>& RateExamples() {
        "Convert the speed of 18 km/h to m/s.", "5 m/s"},
       {"speed conversion, the largest speed", L920RateConvertSpeed, Draws({{3, 90, 87}}),
        "Convert the speed of 156.6 km/h to m/s.", "43.5 m/s"},
-      {"temperature, 4 over 3 hours drawn again; two-digit start, one-digit end", L920RateTempRise,
+      {"temperature, 4 over 3 hours drawn again; an end before 10 00h", L920RateTempRise,
        Draws({{6, 10, 7}, {3, 7, 3}, {4, 10, 4}, {6, 10, 6}, {3, 7, 3}, {4, 10, 6}}),
-       "The temperature of a city rises 6\u00B0C from 06 00h to 9 00h. Find the average rate of "
+       "The temperature of a city rises 6\u00B0C from 06 00h to 09 00h. Find the average rate of "
        "rise in temperature per hour.",
        "2\u00B0C/h"},
       {"temperature from 10 00h, hours drawn from 3 or 4", L920RateTempRise,
@@ -140,8 +143,8 @@ const std::vector<Example>& RateExamples() {
        "6.6 km/h"},
       {"cycling one hour", L920RateCycleSpeed,
        Draws({{6, 20, 6}, {6, 20, 7}, {2, 5, 3}, {1, 5, 1}}),
-       "A man cycles for 3 hours at an average speed of 6 km/h and then cycles another one hour at "
-       "an average speed of 7 km/h. Find his average speed for the whole journey.",
+       "A man cycles for 3 hours at an average speed of 6 km/h and then cycles another hour at an "
+       "average speed of 7 km/h. Find his average speed for the whole journey.",
        "6.25 km/h"},
       {"journey, two blanks after km/h", L920RateJourneyTime,
        Draws({{6, 20, 7}, {4, 12, 5}, {1, 2, 2}}),
@@ -162,9 +165,9 @@ const std::vector<Example>& RateExamples() {
        "Given that 1200 g of fertiliser is required for a land area of 20 m^2, find the amount of "
        "fertiliser needed per m^2 of land.",
        "60 g"},
-      {"liquid, a density of exactly 0.1 drawn again; weight right before g", L920RateLiquidWt,
+      {"liquid, a density of exactly 0.1 drawn again", L920RateLiquidWt,
        Draws({{11, 200, 11}, {10, 90, 11}, {11, 200, 120}, {10, 90, 10}, {30, 99, 84}, {1, 3, 1}}),
-       "Given that 100 cm^3 of a liquid weighs 120g, calculate the weight of 840 cm^3 of the "
+       "Given that 100 cm^3 of a liquid weighs 120 g, calculate the weight of 840 cm^3 of the "
        "liquid.",
        "1008 g"},
       {"liquid, the density stated", L920RateLiquidWt,
@@ -236,7 +239,7 @@ const std::vector<Example>& RatioExamples() {
        "$150"},
       {"three shares, the greatest sum", L920RatioThreeShares,
        Draws({{1, 5, 5}, {6, 10, 10}, {11, 15, 15}, {2, 10, 10}, {1, 3, 3}}),
-       "A sum of $30,000 is divided in the ratio 1 : 2 : 3. Find the each share.",
+       "A sum of $30,000 is divided in the ratio 1 : 2 : 3. Find each share.",
        "$5,000, $10,000, $15,000"},
       {"three shares, a factor of two terms only", L920RatioThreeShares,
        Draws({{1, 5, 2}, {3, 10, 4}, {5, 15, 5}, {2, 10, 2}, {1, 3, 1}}),
@@ -294,12 +297,12 @@ const std::vector<Example>& RatioExamples() {
        "Boys: 1,680; girls: 1,260"},
       {"three shares given, C's share and the ratio", L920RatioThreeShares2,
        Draws({{1, 5, 1}, {2, 10, 3}, {4, 15, 7}, {2, 10, 5}, {1, 3, 3}}),
-       "A sum of $5,500 is shared among A, B and C. A receives  $500 and B receives $1,500. Find "
+       "A sum of $5,500 is shared among A, B and C. A receives $500 and B receives $1,500. Find "
        "how much C receives and the ratio in which the money is shared.",
        "$3,500; 1 : 3 : 7"},
       {"three people, reduced to 1 : 2 : 3", L920RatioThreeShares2,
        Draws({{1, 5, 2}, {3, 10, 4}, {5, 15, 6}, {2, 10, 3}, {1, 3, 2}}),
-       "Three people, A , B and C share $3,600 among themselves. A receives  $600 and B receives "
+       "Three people, A, B and C, share $3,600 among themselves. A receives $600 and B receives "
        "$1,200. Find the ratio in which the money is shared.",
        "1 : 2 : 3"},
       {"tea, 20.40 drawn again; a whole cost", L920RatioTeaMix,
@@ -343,7 +346,7 @@ const std::vector<Example>& RatioExamples() {
               {6, 60, 20},
               {6, 60, 30},
               {1, 2, 2}}),
-       "Coffee at $10 per kg,  $20 per kg and $30 per kg are blended in the ratio 2 : 1 : 1 by "
+       "Coffee at $10 per kg, $20 per kg and $30 per kg are blended in the ratio 2 : 1 : 1 by "
        "weight. Find the cost per kg of the mixture.",
        "$17.50"},
       {"newspapers, 6 and 9 drawn again", L920RatioNewspaperSales,
@@ -412,7 +415,7 @@ const std::vector<Example>& ProportionExamples() {
        "If apples are sold at $3 for 4, find the cost of each apple.", "$.75"},
       {"a third of a unit goes the way back with no draw", L920PptCostApples,
        Draws({{2, 10, 2}, {2, 10, 6}, {2, 10, 3}, {1, 2, 2}}),
-       "If apples are sold at $2 for 6, find the the number of apples I can buy with $1.", "3"},
+       "If apples are sold at $2 for 6, find the number of apples I can buy with $1.", "3"},
       {"books, the smallest mass", L920PptWeightBooks,
        Draws({{2, 30, 2}, {2, 100, 100}, {2, 100, 5}, {1, 7, 2}}),
        "Given that 100 books weigh 2 kg, find the mass of 5 books.", "0.1 kg"},
@@ -482,17 +485,27 @@ const std::vector<Example>& ProportionExamples() {
        Draws({{20, 90, 21}, {20, 100, 20}, {20, 100, 21}, {1, 2, 2}}),
        "A project can be completed by 20 workers in 21 days. How many more workers are needed to "
        "complete the project in 20 days?",
-       "1 workers"},
+       "1 worker"},
+      {"one additional worker, the bare count", L920PptWorkersBuild2,
+       Draws({{20, 90, 21}, {20, 100, 20}, {20, 100, 21}, {1, 2, 1}}),
+       "If 20 workers can build a house in 21 days, find the additional number of workers needed "
+       "to build the house in 20 days.",
+       "1"},
       {"library, a whole and a half price", L920PptLibraryBooks,
        Draws({{10, 30, 14}, {16, 35, 21}, {2, 10, 3}, {1, 2, 1}}),
        "A library has enough money to buy 3 books at $7 each. How many books at $10.50 each, can "
        "it buy?",
        "2 books"},
+      {"library, one book at double the price", L920PptLibraryBooks,
+       Draws({{10, 30, 10}, {12, 35, 20}, {2, 10, 2}, {1, 2, 1}}),
+       "A library has enough money to buy 2 books at $5 each. How many books at $10 each, can it "
+       "buy?",
+       "1 book"},
       {"absent hours", L920PptWorkerAbsent,
        Draws({{4, 20, 20}, {20, 40, 40}, {4, 8, 8}, {1, 3, 3}}),
        "A man was to be paid $800 for 40 hours of work but he was absent for some time and was "
        "paid "
-       "$640. For how many hours was he sbsent?",
+       "$640. For how many hours was he absent?",
        "8 h"},
       {"camp food, one day longer", L920PptCampFood,
        Draws({{3, 15, 4}, {20, 50, 20}, {4, 8, 4}, {1, 2, 2}}),
@@ -531,17 +544,17 @@ const std::vector<Example>& ProportionExamples() {
        "11 litres"},
       {"overtime hours", L920PptOTPay, Draws({{4, 15, 15}, {35, 42, 42}, {4, 8, 8}, {1, 4, 4}}),
        "A man's normal pay is $630 for 42 hours a week. He is paid double the rate for overtime "
-       "work. Find number of hours of overtime if his total pay for a week is $870.",
+       "work. Find the number of hours of overtime if his total pay for a week is $870.",
        "8 h"},
       {"overtime pay, total hours", L920PptOTPay,
        Draws({{4, 15, 15}, {35, 42, 42}, {4, 8, 8}, {1, 4, 2}}),
        "Tom's normal work week is 42 hours and he is paid $630. If he works overtime, he is paid "
        "double his normal rate. What is his total pay if he works 50 hours in a week?",
        "$870"},
-      {"carpet, the dearest, no full stop", L920PptCarpetCost,
+      {"carpet, the dearest", L920PptCarpetCost,
        Draws({{8, 30, 30}, {2, 10, 2}, {1, 4, 1}, {1, 5, 5}, {1, 4, 4}, {1, 3, 1}}),
        "A carpet measuring 1.5 m by 1 m costs $300. Find the cost of a carpet of the same type, "
-       "measuring 7 m by 5 m",
+       "measuring 7 m by 5 m.",
        "$7,000"},
       {"carpet, the first cost asked", L920PptCarpetCost,
        Draws({{8, 30, 30}, {2, 10, 2}, {1, 4, 1}, {1, 5, 5}, {1, 4, 4}, {1, 3, 3}}),
@@ -567,7 +580,7 @@ const std::vector<Example>& ProportionExamples() {
        "28 days"},
       {"work days, the men asked", L920PptWorkDaysCpd,
        Draws({{2, 12, 7}, {3, 12, 6}, {3, 12, 3}, {4, 12, 8}, {4, 12, 4}, {1, 3, 1}}),
-       "Working 8 hours a day, 6 men can complete a job in one week. Find the number of of men "
+       "Working 8 hours a day, 6 men can complete a job in one week. Find the number of men "
        "needed to complete the job in 28 days, if they work 4 hours a day.",
        "3 men"},
       {"work days, one day", L920PptWorkDaysCpd,
@@ -575,7 +588,17 @@ const std::vector<Example>& ProportionExamples() {
        "Working 12 hours a day, 3 men can complete a job in 2 days. Find the number of days 12 "
        "men, "
        "working for 6 hours a day, will need to complete the job.",
-       "1 days"},
+       "1 day"},
+      {"work days, the men asked for one day", L920PptWorkDaysCpd,
+       Draws({{2, 12, 2}, {3, 12, 3}, {3, 12, 12}, {4, 12, 12}, {4, 12, 6}, {1, 3, 1}}),
+       "Working 12 hours a day, 3 men can complete a job in 2 days. Find the number of men needed "
+       "to complete the job in 1 day, if they work 6 hours a day.",
+       "12 men"},
+      {"work days, one day asked in the third phrasing", L920PptWorkDaysCpd,
+       Draws({{2, 12, 2}, {3, 12, 3}, {3, 12, 12}, {4, 12, 12}, {4, 12, 6}, {1, 3, 3}}),
+       "Three men, working 12 hours a day, can complete a job in 2 days. How many days will 12 men "
+       "take to complete the job, working 6 hours a day?",
+       "1 day"},
       {"packing, equal worker-boxes drawn again", L920PptWorkersPackCpd,
        Draws({{2, 12, 9},
               {3, 12, 4},

@@ -38,7 +38,7 @@ TEST_F(SolidsDriver, EachDrawOfEachTypeAndMenuRowCallsItsMember) {
 TEST_F(SolidsDriver, ARepeatIsDrawnAgainFromTheChoiceOfMember) {
   // The replace window's candidate meets every sum, the one it replaces included.
   Module1::Q[1] = QString::fromUtf8(
-      "Find radius of a sphere with a surface area of 154 cm^2. [Take "
+      "Find the radius of a sphere with a surface area of 154 cm^2. [Take "
       "π = 22/7].");
   Module1::Q[2] = "Another problem.";
   Module1::N = 3;

@@ -178,6 +178,9 @@ void ReadAsked(Problem& p) {
   QStringList demands;
   if (clause.contains("(i)")) {
     demands = clause.mid(clause.indexOf("(i)")).split("(ii)");
+  } else if (clause.contains("curved surface")) {
+    // Asked alone, and its own words hold the cuts: "the area of the curved surface of a cone".
+    demands = QStringList{clause};
   } else {
     for (const char* cut : {" of a ", " of the ", " with ", " if ", ","}) {
       const qsizetype i = clause.indexOf(QString::fromUtf8(cut));

@@ -64,7 +64,7 @@ const std::vector<Example>& Examples() {
       {"PyramidArea2RedrawsUntilTheLongSideIsLonger",
        L927AreaPyramid2,
        {{2, 10, 4}, {1, 10, 4}, {2, 10, 2}, {1, 10, 1}, {2, 20, 2}, {1, 3, 3}},
-       "The base of a solid pyramid vertex V, is a rectangle ABCD with AB = 2 cm and BC = 4 cm. "
+       "The base of a solid pyramid, vertex V, is a rectangle ABCD with AB = 2 cm and BC = 4 cm. "
        "Given that the slant height of triangle VAB is 2.83 cm and the height of triangle VBC is "
        "2.24 cm, find the surface area of the pyramid.",
        "22.62 cm^2"},
@@ -97,6 +97,25 @@ const std::vector<Example>& Examples() {
        "Find the volume of a 2 cm high pyramid with a rectangular base of length 2 cm and width 1 "
        "cm.",
        "1.33 cm^3"},
+      // The article before the height goes as the number is said.
+      {"PyramidVolume2AnEight",
+       L927VolPyramid2,
+       {{2, 21, 3}, {1, 20, 2}, {2, 20, 8}, {1, 4, 4}},
+       "Find the volume of an 8 cm high pyramid with a rectangular base of length 3 cm and width 2 "
+       "cm.",
+       "16 cm^3"},
+      {"PyramidVolume2AnEleven",
+       L927VolPyramid2,
+       {{2, 21, 3}, {1, 20, 1}, {2, 20, 11}, {1, 4, 4}},
+       "Find the volume of an 11 cm high pyramid with a rectangular base of length 3 cm "
+       "and width 1 cm.",
+       "11 cm^3"},
+      {"PyramidVolume2AnEighteen",
+       L927VolPyramid2,
+       {{2, 21, 2}, {1, 20, 1}, {2, 20, 18}, {1, 4, 4}},
+       "Find the volume of an 18 cm high pyramid with a rectangular base of length 2 cm "
+       "and width 1 cm.",
+       "12 cm^3"},
       {"PyramidVolume3RedrawsUntilTheVolumeIsWhole",
        L927VolPyramid3,
        {{1, 21, 2}, {2, 20, 2}, {1, 21, 1}, {2, 20, 3}, {1, 4, 1}},
@@ -130,7 +149,7 @@ const std::vector<Example>& Examples() {
        L927AVPyramid1,
        {{1, 10, 3}, {2, 20, 4}, {1, 4, 3}},
        "A solid pyramid is 4 cm high and its base is a square of side 6 cm. Given that the slant "
-       "height of each side is 5 cm, find (i) its surface area, (ii) its volume of the pyramid.",
+       "height of each side is 5 cm, find (i) its surface area, (ii) its volume.",
        "96 cm^2; 48 cm^3"},
       {"PyramidBoth3VolumeAskedFirst",
        L927AVPyramid3,
@@ -244,9 +263,8 @@ const std::vector<Example>& Examples() {
       {"ConeArea5OneDecimal",
        L928AreaCone5,
        {{1, 10, 1}, {2, 20, 5}, {1, 3, 1}},
-       "Find the area the curved surface of a solid cone with a base radius of 1 cm, given that "
-       "its "
-       "slant height is 5 cm. [Take π = 3.14].",
+       "Find the area of the curved surface of a solid cone with a base radius of 1 cm, given that "
+       "its slant height is 5 cm. [Take π = 3.14].",
        "15.7 cm^2"},
       {"ConeArea5TwoDecimals",
        L928AreaCone5,
@@ -423,7 +441,7 @@ const std::vector<Example>& Examples() {
        {{1, 10, 1}, {2, 20, 6}, {1, 4, 3}},
        "A solid cone has a base diameter of 2 cm. Given that its slant height is 6 cm, find (i) "
        "its "
-       "surface area (ii) its volume. [Take π = 22/7].",
+       "surface area, (ii) its volume. [Take π = 22/7].",
        "22 cm^2; 6.2 cm^3"},
       {"ConeBoth3",
        L928AVCone3,
@@ -439,7 +457,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth4VolumeFirst",
        L928AVCone4,
        {{1, 10, 1}, {2, 20, 2}, {1, 4, 1}},
-       "A solid cone with a base diameter of 2 cm, has a height of 2 cm. Find (i) Its volume, (ii) "
+       "A solid cone with a base diameter of 2 cm, has a height of 2 cm. Find (i) its volume, (ii) "
        "its total surface area. [Take π = 22/7].",
        "2.1 cm^3; 10.18 cm^2"},
       {"ConeBoth5Smallest",
@@ -451,7 +469,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth5RadiusAsked",
        L928AVCone5,
        {{1, 14, 14}, {2, 21, 21}, {1, 4, 4}},
-       "A solid cone has a height of 21 cm and a volume of 4,312 cm^3. find (i) its radius, (ii) "
+       "A solid cone has a height of 21 cm and a volume of 4,312 cm^3. Find (i) its radius, (ii) "
        "its surface area. [Take π = 22/7].",
        "14 cm; 1,726.56 cm^2"},
       {"ConeBoth5HeightAsked",
@@ -532,12 +550,12 @@ const std::vector<Example>& Examples() {
       {"SphereArea3Radius",
        L929AreaSphere3,
        {{1, 4, 1}, {1, 2, 1}},
-       "Find radius of a sphere with a surface area of 154 cm^2. [Take π = 22/7].",
+       "Find the radius of a sphere with a surface area of 154 cm^2. [Take π = 22/7].",
        "3.5 cm"},
       {"SphereArea3Diameter",
        L929AreaSphere3,
        {{1, 4, 4}, {1, 2, 2}},
-       "A sphere has an area of 5,544 cm^2. Find its diameter. [Take π = 22/7].",
+       "A sphere has a surface area of 5,544 cm^2. Find its diameter. [Take π = 22/7].",
        "42 cm"},
       {"SphereArea4FromTheStatedArea",
        L929AreaSphere4,
@@ -696,7 +714,7 @@ const std::vector<Example>& Examples() {
       {"SphereBoth2Smallest",
        L929AVSphere2,
        {{10, 100, 10}, {1, 3, 1}},
-       "The radius of solid a hemisphere is 1 cm. Find (i) its surface area, (ii) its volume. "
+       "The radius of a solid hemisphere is 1 cm. Find (i) its surface area, (ii) its volume. "
        "[Take π = 3.14].",
        "9.42 cm^2; 2.09 cm^3"},
       {"SphereBoth2Largest",

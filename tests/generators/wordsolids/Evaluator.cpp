@@ -118,7 +118,7 @@ std::vector<AskedItem> AskedItems(const QString& question) {
 }
 
 bool BeforeEnds(const Quantity& q, const QString& label) {
-  return q.before.endsWith(label + " = ") || q.before.endsWith(label + "= ");
+  return q.before.endsWith(label + " = ");
 }
 
 // The keyword among the given ones that comes last in the text before a measure, or "".
@@ -207,7 +207,8 @@ Solution SolveTank(const std::vector<Quantity>& qs) {
       volume = q.unit == "litres" ? q.value * 1000 : q.value;
     } else if (!q.IsLength()) {
       Fail("a tank question states no area");
-    } else if (q.before.endsWith("depth of ") || q.after.startsWith(" deep")) {
+    } else if (q.before.endsWith("depth of ") || q.before.endsWith("depth of the liquid is ") ||
+               q.after.startsWith(" deep")) {
       depth = q.value;
     } else if (q.before.endsWith("height ") || q.after.startsWith(" high")) {
       height = q.value;

@@ -71,7 +71,8 @@ inline const std::vector<Member>& Members() {
       {"L926VolCylin2", L926VolCylin2, 26, 2, 2, S::Cylinder, 4},
       {"L926VolCylin3", L926VolCylin3, 26, 2, 3, S::Cylinder, 4},
       {"L926VolCylin4", L926VolCylin4, 26, 2, 4, S::Cylinder, 4},
-      {"L926VolCylin5", L926VolCylin5, 26, 2, 5, S::Pipe, 3},
+      // Phrasing 1 has two skeletons: "a" or "an" before the pipe's length ("an 80 cm length").
+      {"L926VolCylin5", L926VolCylin5, 26, 2, 5, S::Pipe, 4},
       {"L926AVCylin1", L926AVCylin1, 26, 3, 1, S::Cylinder, 4},
       {"L926AVCylin2", L926AVCylin2, 26, 3, 2, S::Cylinder, 4},
       {"L926AVCylin3", L926AVCylin3, 26, 3, 3, S::Cylinder, 4},

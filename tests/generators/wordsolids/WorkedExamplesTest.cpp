@@ -43,17 +43,23 @@ const Example kExamples[] = {
      Draws({{1, 20, 3}, {1, 20, 1}, {10, 200, 23}, {1, 3, 3}}),
      "The dimensions of a solid cuboid are 3 cm by 1 cm by 2.3 cm. Find its surface area.",
      "24.4 cm^2"},
-    {"EdgeFromAreaWithoutFullStop", L924AreaCuboid4,
+    {"LengthFromAreaAndDecimalHeight", L924AreaCuboid4,
      Draws({{1, 20, 5}, {1, 20, 4}, {10, 200, 25}, {1, 3, 3}}),
-     "A solid cuboid 4 cm wide and 2.5 cm high has a surface area of 85 cm^2. Find its length",
+     "A solid cuboid 4 cm wide and 2.5 cm high has a surface area of 85 cm^2. Find its length.",
      "5 cm"},
+    {"DecimalHeightFromArea", L924AreaCuboid4,
+     Draws({{1, 20, 5}, {1, 20, 4}, {10, 200, 25}, {1, 3, 2}}),
+     "A solid cuboid is 5 cm long and 4 cm wide. If its surface area is 85 cm^2, find its height.",
+     "2.5 cm"},
     {"CubeSideFromVolumeInMillimetres", L924VolCube2, Draws({{1, 12, 11}, {1, 3, 1}, {1, 2, 1}}),
      "The volume of a solid cube is 1,331 mm^3. Find its length.", "11 mm"},
+    {"CubeSideInMillimetresAsked", L924VolCube2, Draws({{1, 12, 11}, {1, 3, 3}, {1, 2, 1}}),
+     "A solid cube has a volume of 1,331 mm^3. Find the length of its side.", "11 mm"},
     {"SmallSideStaysInCentimetres", L924VolCube1, Draws({{1, 12, 10}, {1, 3, 3}, {1, 2, 1}}),
      "A solid cube has a length of 10 cm. Find its volume.", "1,000 cm^3"},
     {"CubeCapacityInLitres", L924VolCube3, Draws({{2, 5, 2}, {1, 3, 2}}),
-     "The length of a tank in the shape a cube is 20 cm. How many litres of water can it hold? "
-     "[1 litre = 1000 cm^3.]",
+     "The length of a tank in the shape of a cube is 20 cm. How many litres of water can it "
+     "hold? [1 litre = 1000 cm^3.]",
      "8 litres"},
     {"CubeSideFromLitres", L924VolCube4, Draws({{2, 5, 5}, {1, 2, 1}}),
      "The volume of water needed to fill a cube is 125 litres. Find, in cm, the length of the "
@@ -68,6 +74,16 @@ const Example kExamples[] = {
      "A rectangular tank 20 cm long, 10 cm wide and 10 cm high, contains water to a depth of 5 cm. "
      "Find the volume of the water.",
      "1,000 cm^3"},
+    {"LiquidOf1000CubicCmGivenItsDepth", L924VolCuboid2,
+     Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 5}, {1, 2, 1}}),
+     "Find the volume of liquid in a cuboid of length 20 cm, breadth 10 cm and height 10 cm, "
+     "given that the depth of the liquid is 5 cm.",
+     "1,000 cm^3"},
+    {"DepthOf1000CubicCmOfWater", L924VolCuboid4,
+     Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 5}, {1, 2, 2}}),
+     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high, contains 1,000 cm^3 of water. "
+     "Find the depth of the water.",
+     "5 cm"},
     {"TankRedrawsUntilTheLiquidFits", L924VolCuboid4,
      Draws({{2, 10, 3}, {1, 9, 1}, {1, 12, 3}, {1, 12, 1}, {2, 110, 10}, {2, 110, 6}, {1, 2, 1}}),
      "1.2 litres of a liquid are poured into a rectangular container of length 30 cm, breadth 10 "
@@ -76,7 +92,7 @@ const Example kExamples[] = {
     {"LargestTankInLitres", L924VolCuboid2,
      Draws({{2, 10, 10}, {1, 9, 9}, {1, 12, 12}, {2, 110, 2}, {1, 2, 1}}),
      "How many litres of liquid are there in a container which is a cuboid of length 100 cm, "
-     "breadth 90 cm and height 120 cm, when the liquid is 118 cm deep.",
+     "breadth 90 cm and height 120 cm, when the liquid is 118 cm deep?",
      "1,062 litres"},
     {"WholeLitresAndWettedArea", L924AVCuboid3,
      Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 9}, {1, 2, 2}}),
@@ -107,13 +123,13 @@ const Example kExamples[] = {
      "17.72 cm^2"},
     {"HalfAreaOfCrossSection", L925AreaPrism1,
      Draws({{1, 10, 3}, {2, 10, 5}, {3, 20, 3}, {1, 3, 3}}),
-     "The cross-section of a solid prism of length 3 cm, is a triangle of side XY = 3 cm, YZ = 5 "
+     "The cross-section of a solid prism of length 3 cm, is a triangle of sides XY = 3 cm, YZ = 5 "
      "cm and XZ = 5.83 cm. Given that angle Y is a right angle, find (i) the area of "
      "cross-section, and (ii) the total surface area of the prism.",
      "7.5 cm^2; 56.49 cm^2"},
     {"RoundedHypotenuseWithoutTrailingZero", L925AreaPrism1,
      Draws({{1, 10, 1}, {2, 10, 5}, {3, 20, 10}, {1, 3, 2}}),
-     "A solid prism of length 10 cm, has a triangular cross-section of side PQ = 1 cm, QR = 5 cm "
+     "A solid prism of length 10 cm, has a triangular cross-section of sides PQ = 1 cm, QR = 5 cm "
      "and PR = 5.1 cm. Given that angle Q is a right angle, find the total surface area of the "
      "prism.",
      "116 cm^2"},
@@ -149,12 +165,17 @@ const Example kExamples[] = {
     {"LargestTrapeziumTotalUngrouped", L925AreaPrism5,
      Draws({{1, 10, 10}, {1, 6, 6}, {1, 10, 10}, {3, 20, 20}, {1, 2, 2}}),
      "The length of a solid prism is 20 cm. Its cross-section is a trapezium PQRS with parallel "
-     "sides PQ = 16 cm and RS = 10 cm. QR = 10 cm and is perpendicular to PQ. Given that PS= "
+     "sides PQ = 16 cm and RS = 10 cm. QR = 10 cm and is perpendicular to PQ. Given that PS = "
      "11.66 cm, find the surface area of the prism.",
      "1213.2 cm^2"},
+    {"TripleLengthFromArea", L925AreaPrism2, Draws({{1, 11, 1}, {3, 20, 10}, {1, 3, 2}}),
+     "A solid prism has a triangular cross-section of sides PQ = 3 cm, QR = 4 cm and PR = 5 cm. "
+     "Given that angle Q is a right angle and the total surface area of the prism is 132 cm^2, "
+     "what is the length of the prism?",
+     "10 cm"},
     {"HalfVolumeFromTheDecimalsPattern", L925VolPrism1,
      Draws({{1, 10, 3}, {2, 10, 5}, {3, 20, 7}, {1, 3, 3}}),
-     "The cross-section of a solid prism of length 7 cm, is a triangle of side XY = 3 cm and YZ = "
+     "The cross-section of a solid prism of length 7 cm, is a triangle of sides XY = 3 cm and YZ = "
      "5 cm. Given that angle Y is a right angle, find (i) the area of cross-section, and (ii) the "
      "volume of the prism.",
      "7.5 cm^2; 52.5 cm^3"},
@@ -167,6 +188,12 @@ const Example kExamples[] = {
      "The cross-section of a solid prism of length 3 cm, is a triangle XYZ. Given that angle Y is "
      "a right angle, XY = 4 cm, and the volume of the prism is 36 cm^3, find the length of YZ.",
      "6 cm"},
+    {"AreaAndLengthFromVolume", L925VolPrism2,
+     Draws({{1, 10, 3}, {2, 10, 4}, {3, 20, 5}, {1, 3, 2}}),
+     "A solid prism of volume 30 cm^3, has a triangular cross-section of sides PQ = 3 cm and QR = "
+     "4 cm. Given that angle Q is a right angle, find (i) the area of cross-section, and (ii) the "
+     "length of the prism.",
+     "6 cm^2; 5 cm"},
     {"AreaWithDecimalsIsAsked", L925VolPrism4,
      Draws({{1, 10, 2}, {2, 10, 3}, {2, 8, 2}, {3, 20, 10}, {1, 2, 1}}),
      "A solid prism of length 10 cm, has a volume of 29 cm^3. What is its area of cross-section?",
@@ -194,15 +221,20 @@ const Example kExamples[] = {
      "surface area, and (ii) its volume.",
      "132 cm^2; 60 cm^3"},
     {"VolumeOf1000Grouped", L925AVPrism1, Draws({{1, 10, 10}, {2, 10, 10}, {3, 20, 20}, {1, 3, 2}}),
-     "A solid prism of length 20 cm, has a triangular cross-section of side PQ = 10 cm, QR = 10 "
+     "A solid prism of length 20 cm, has a triangular cross-section of sides PQ = 10 cm, QR = 10 "
      "cm and PR = 14.14 cm. Given that angle Q is a right angle, find (i) the total surface area, "
      "and (ii) the volume of the prism.",
      "782.8 cm^2; 1,000 cm^3"},
     {"TripleWithGroupedTotals", L925AVPrism2, Draws({{1, 11, 9}, {3, 20, 20}, {1, 3, 3}}),
      "The total surface area of a solid prism is 2,340 cm^2. Its cross-section is a triangle of "
-     "side XY = 15 cm, YZ = 36 cm and XZ = 39 cm. Given that angle Y is a right angle, find (i) "
+     "sides XY = 15 cm, YZ = 36 cm and XZ = 39 cm. Given that angle Y is a right angle, find (i) "
      "the area of cross-section, and (ii) the volume of the prism.",
      "270 cm^2; 5,400 cm^3"},
+    {"TripleLengthAndVolumeFromArea", L925AVPrism2, Draws({{1, 11, 1}, {3, 20, 10}, {1, 3, 2}}),
+     "A solid prism has a triangular cross-section of sides PQ = 3 cm, QR = 4 cm and PR = 5 cm. "
+     "Given that angle Q is a right angle and the total surface area of the prism is 132 cm^2, "
+     "calculate (i) the length, and (ii) the volume of the prism.",
+     "10 cm; 60 cm^3"},
     {"VolumeAskedFirst", L925AVPrism3,
      Draws({{1, 10, 3}, {2, 10, 4}, {2, 8, 2}, {3, 20, 10}, {1, 3, 1}}),
      "The cross-section of a prism is a triangle of sides 3 cm, 4 cm, 5 cm, and area 6 cm^2. "
@@ -221,6 +253,12 @@ const Example kExamples[] = {
      "is a right angle. AB = 2 cm, BC = 5 cm, CD = 5 cm and AD = 4 cm. The prism is 10 cm long. "
      "Find (i) the volume, and (ii) the total surface area of the prism.",
      "140 cm^3; 188 cm^2"},
+    {"TrapeziumPQRSAreaFirst", L925AVPrism5,
+     Draws({{1, 10, 2}, {1, 6, 3}, {1, 10, 4}, {3, 20, 10}, {1, 2, 2}}),
+     "The length of a solid prism is 10 cm. Its cross-section is a trapezium PQRS with parallel "
+     "sides PQ = 5 cm and RS = 2 cm. QR = 4 cm and is perpendicular to PQ. Given that PS = 5 cm, "
+     "find (i) the surface area, and (ii) the volume of the prism.",
+     "188 cm^2; 140 cm^3"},
 
     // Cylinders.
     {"CylinderAreaRedrawnUntilWhole", L926AreaCylin1,
@@ -262,8 +300,13 @@ const Example kExamples[] = {
      "7 cm"},
     {"SmallestPipe", L926VolCylin5, Draws({{1, 6, 1}, {1, 20, 1}, {1, 3, 1}, {1, 3, 1}}),
      "The external diameter of a pipe is 2 cm and its internal diameter is 1.8 cm. Find the volume "
-     "of the material in 10 cm length of the pipe. [Take π = 3.14].",
+     "of the material in a 10 cm length of the pipe. [Take π = 3.14].",
      "5.966 cm^3"},
+    {"PipeLengthSaidWithAVowel", L926VolCylin5,
+     Draws({{1, 6, 1}, {1, 20, 8}, {1, 3, 1}, {1, 3, 1}}),
+     "The external diameter of a pipe is 2 cm and its internal diameter is 1.8 cm. Find the volume "
+     "of the material in an 80 cm length of the pipe. [Take π = 3.14].",
+     "47.728 cm^3"},
     {"LargestPipe", L926VolCylin5, Draws({{1, 6, 6}, {1, 20, 20}, {1, 3, 3}, {1, 3, 3}}),
      "A metal pipe 200 cm long has an external diameter of 12 cm. It is made of metal 3 mm thick. "
      "Find the volume of metal in the pipe. [Take π = 3.14].",
@@ -302,7 +345,7 @@ const Example kExamples[] = {
     // The comma as the decimal separator (and the point as the group separator).
     {"CommaRoundedHypotenuse", L925AreaPrism1,
      Draws({{1, 10, 1}, {2, 10, 2}, {3, 20, 3}, {1, 3, 2}}),
-     "A solid prism of length 3 cm, has a triangular cross-section of side PQ = 1 cm, QR = 2 cm "
+     "A solid prism of length 3 cm, has a triangular cross-section of sides PQ = 1 cm, QR = 2 cm "
      "and PR = 2,24 cm. Given that angle Q is a right angle, find the total surface area of the "
      "prism.",
      "17,72 cm^2", ",", "."},

@@ -529,7 +529,7 @@ const std::map<std::string, Solver>& WordSolvers() {
       {"L931TanAverage5",
        [](Reader& r) {
          const Dec h = r.Get("(?:building is|tower) # m high");
-         const Dec d = r.Get("(?:point  |ground, )# m from");
+         const Dec d = r.Get("(?:point |ground, )# m from");
          return Angle(std::atan(h.Real() / d.Real()), 15, 80);
        }},
       {"L931TanAverage6",
@@ -551,13 +551,13 @@ const std::map<std::string, Solver>& WordSolvers() {
        }},
       {"L931SinAverage5",
        [](Reader& r) {
-         const Dec L = r.Get("(?:ladder # m long|a # m ladder)");
+         const Dec L = r.Get("(?:ladder # m long|an? # m ladder)");
          const Dec d = r.Get("(?:wall is # m|ladder is # m from)");
          return Angle(std::asin(d.Real() / L.Real()), 12, 45);
        }},
       {"L931SinAverage6",
        [](Reader& r) {
-         const Dec L = r.Get("(?:ladder # m long|a # m ladder)");
+         const Dec L = r.Get("(?:ladder # m long|an? # m ladder)");
          const Dec h = r.Get("height of # m");
          return Angle(std::asin(h.Real() / L.Real()), 45, 80);
        }},
@@ -568,7 +568,7 @@ const std::map<std::string, Solver>& WordSolvers() {
        }},
       {"L931CosAverage4",
        [](Reader& r) {
-         const Dec L = r.Get("(?:ladder # m long|a # m ladder)");
+         const Dec L = r.Get("(?:ladder # m long|an? # m ladder)");
          const Dec d = r.Get("(?:wall is # m|ladder is # m from)");
          return Angle(std::acos(d.Real() / L.Real()), 50, 80);
        }},
@@ -763,7 +763,7 @@ const std::map<std::string, Solver>& WordSolvers() {
          const long double shorter = 2 * s.Real() * std::sin(Rad(A) / 2);
          const long double longer = 2 * s.Real() * std::cos(Rad(A) / 2);
          // AC runs through the angle BAD: the longer diagonal, named first.
-         const bool acFirst = r.Has("length of AC and BD");
+         const bool acFirst = r.Has("lengths of AC and BD");
          Worked w = Floor(Length(acFirst ? longer : shorter, " cm"), 0.5L);
          w.answers.push_back(RealValue(acFirst ? shorter : longer));
          return w;

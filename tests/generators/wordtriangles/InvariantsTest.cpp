@@ -25,10 +25,12 @@ std::string TextFault(const QString& text) {
                       : std::string();
 }
 
-// The question with every number replaced by "#": one skeleton per phrasing.
+// The question with every number replaced by "#", and "an" before one read as "a" (the article
+// goes with the number drawn, not with the phrasing): one skeleton per phrasing.
 QString Skeleton(QString q) {
   static const QRegularExpression number("\\d+(?:[.,]\\d+)?");
-  return q.replace(number, "#");
+  static const QRegularExpression article("\\ban #");
+  return q.replace(number, "#").replace(article, "a #");
 }
 
 class TrianglesInvariants : public TrianglesTest,
@@ -100,7 +102,7 @@ TEST_F(TrianglesEvaluator, RefusesWrongAnswers) {
        "value of sin A.",
        ".866"},
       {"two parts swapped", "L931TrigoCha2",
-       "The side of a rhombus ABCD is 10 cm and angle BAD = 60°. Calculate the length of AC and "
+       "The side of a rhombus ABCD is 10 cm and angle BAD = 60°. Calculate the lengths of AC and "
        "BD.",
        "10 cm; 17.32 cm"},
       {"outside the window", "L931TanAverage4",

@@ -160,8 +160,8 @@ const std::vector<Example>& Examples() {
        ".8038 m"},
       {"building angle after one of 15 or less", L931TanAverage5,
        Draws({{10, 100, 10}, {20, 200, 38}, {10, 100, 11}, {20, 200, 41}, {1, 2, 1}}),
-       "A building is 11 m high. Find the angle of elevation of the top of the house from a "
-       "point  41 m from the foot of the house.",
+       "A building is 11 m high. Find the angle of elevation of the top of the building from a "
+       "point 41 m from the foot of the building.",
        "15°"},
       {"tower angle of 45", L931TanAverage5, Draws({{10, 100, 50}, {20, 200, 50}, {1, 2, 2}}),
        "Find the angle of elevation of a tower 50 m high, from a point on level ground, 50 m from "
@@ -203,11 +203,21 @@ const std::vector<Example>& Examples() {
        "Find the angle between a 4.8 m ladder and the wall, given that the foot of the ladder is 1 "
        "m from the base of the wall.",
        "12°"},
+      {"wall angle of an 8 m ladder", L931SinAverage5,
+       Draws({{10, 100, 30}, {20, 80, 80}, {1, 2, 2}}),
+       "Find the angle between an 8 m ladder and the wall, given that the foot of the ladder is 3 "
+       "m from the base of the wall.",
+       "22°"},
       {"ground angle just above 45 after one below", L931SinAverage6,
        Draws({{10, 100, 53}, {20, 80, 75}, {10, 100, 46}, {20, 80, 65}, {1, 2, 1}}),
        "A ladder 6.5 m long rests against a vertical wall with its top at a height of 4.6 m from "
        "the ground. Find the angle between the ladder and the ground.",
        "45°"},
+      {"ground angle of an 8 m ladder", L931SinAverage6,
+       Draws({{10, 100, 60}, {20, 80, 80}, {1, 2, 2}}),
+       "Find the angle between an 8 m ladder and the ground, given that the top of the ladder is "
+       "at a height of 6 m from the base of the wall.",
+       "48.6°"},
       {"ground angle just below 80", L931SinAverage6,
        Draws({{10, 100, 64}, {20, 80, 65}, {1, 2, 2}}), "", "79.9°"},
 
@@ -240,6 +250,11 @@ const std::vector<Example>& Examples() {
        "3.2 "
        "m from the base of the wall on which the ladder is leaning.",
        "50.2°"},
+      {"floor angle of an 8 m ladder", L931CosAverage4,
+       Draws({{10, 100, 40}, {20, 80, 80}, {1, 2, 2}}),
+       "Find the angle between an 8 m ladder and the floor, given that the foot of the ladder is 4 "
+       "m from the base of the wall on which the ladder is leaning.",
+       "60°"},
       {"wire angle after one below 45", L931CosAverage5,
        Draws({{20, 50, 50}, {20, 90, 70}, {20, 50, 50}, {20, 90, 71}, {1, 2, 1}}),
        "A mast is supported by 4 wires attached to the ground, each at points 5 m from its base. "
@@ -282,10 +297,10 @@ const std::vector<Example>& Examples() {
        "An isosceles triangle has a base 30 cm long and an altitude of 15 cm. Find its vertical "
        "angle.",
        "90°"},
-      {"sun's elevation, the phrasing with a last blank", L931TanChallenge6,
+      {"sun's elevation, second phrasing", L931TanChallenge6,
        Draws({{30, 150, 100}, {5, 30, 10}, {1, 2, 2}}),
        "Calculate the angle of elevation of the sun when a post 10 m long casts a shadow 10 m "
-       "long. ",
+       "long.",
        "45°"},
       {"cliff height after one shown as 9", L931TanChallenge7,
        Draws({{10, 100, 30}, {150, 570, 167}, {10, 100, 30}, {150, 570, 450}, {1, 2, 1}}),
@@ -310,7 +325,7 @@ const std::vector<Example>& Examples() {
        "36.6 m"},
       {"masts after heights too close", L931TanChallenge10,
        Draws({{3, 10, 5}, {3, 10, 4}, {3, 10, 10}, {3, 10, 5}, {20, 60, 45}, {1, 2, 1}}),
-       "Two masts are 10 m and 5 m high. A string joining their tops makes and angle of 45° with "
+       "Two masts are 10 m and 5 m high. A string joining their tops makes an angle of 45° with "
        "the horizontal. Find their distance apart.",
        "5 m"},
 
@@ -318,7 +333,7 @@ const std::vector<Example>& Examples() {
       {"rope of the height's length after one with no angle", L931SinChallenge1,
        Draws({{30, 150, 150}, {5, 30, 5}, {30, 150, 50}, {5, 30, 5}, {1, 2, 2}}),
        "A rope attached to a point 5 m above water is used to secure a boat. If the length of the "
-       "rope is 5 m, find the angle between the rope and the water. ",
+       "rope is 5 m, find the angle between the rope and the water.",
        "90°"},
       {"dividers", L931SinChallenge2, Draws({{80, 150, 100}, {40, 150, 60}, {1, 2, 1}}),
        "The angle between the legs of a pair of dividers is 60°. Given that the legs are each 10 "
@@ -365,7 +380,7 @@ const std::vector<Example>& Examples() {
       {"altitude of 4.000000000000001", L931CosChallenge1,
        Draws({{40, 200, 80}, {40, 150, 120}, {1, 2, 1}}),
        "The vertical angle of an isosceles triangle is 120°. Given that the equal sides of the "
-       "triangle are each 8 cm long, find the alttitude of the triangle.",
+       "triangle are each 8 cm long, find the altitude of the triangle.",
        "4 cm"},
       {"diagonal and length after two refused", L931CosChallenge2,
        Draws({{50, 150, 100},
@@ -427,7 +442,7 @@ const std::vector<Example>& Examples() {
        "10 cm; 17.32 cm"},
       {"rhombus diagonals, AC first", L931TrigoCha2,
        Draws({{40, 200, 100}, {40, 88, 60}, {1, 2, 2}}),
-       "The side of a rhombus ABCD is 10 cm and angle BAD = 60°. Calculate the length of AC and "
+       "The side of a rhombus ABCD is 10 cm and angle BAD = 60°. Calculate the lengths of AC and "
        "BD.",
        "17.32 cm; 10 cm"},
   };

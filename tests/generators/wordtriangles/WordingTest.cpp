@@ -1,0 +1,25 @@
+// Every type of the Pythagoras and trigonometry problems, under every row of the ratio menu,
+// reads without a slip: no doubled word, stray blank, wrong article, "1" before a plural, or
+// question left without its closing mark.
+
+#include "generators/support/WellWorded.h"
+#include "generators/wordtriangles/WordTriangles.h"
+
+namespace {
+
+using namespace generators;
+
+SumOptions Ratio(int row) {
+  SumOptions o;
+  o.TrigoPopup = row;
+  return o;
+}
+
+const bool registered = RegisterWellWordedTests(
+    "WordTrianglesWording", {{"Pythagoras", GetSums930, 30, 3},
+                             {"TrigonometryMisc", GetSums931, 31, 3, Ratio(0)},
+                             {"TrigonometryTangent", GetSums931, 31, 3, Ratio(1)},
+                             {"TrigonometrySine", GetSums931, 31, 3, Ratio(2)},
+                             {"TrigonometryCosine", GetSums931, 31, 3, Ratio(3)}});
+
+}  // namespace
