@@ -33,7 +33,8 @@ struct Text {
 };
 
 // Every static text in order of creation (the OK button is made after the first). The gaps of
-// three blanks after "x" in the lines of topics 3 and 4 are where the raised squares sit.
+// three blanks after "x" in the lines of topics 3 and 4 are where the raised squares sit: each
+// square's left is its line's left plus the width of the line's text up to its "x".
 QList<Text> Texts() {
   const QString nl = QStringLiteral("\n");
   return {
@@ -77,8 +78,8 @@ QList<Text> Texts() {
       {&InfoBox::StaticText6,
        "StaticText6",
        {46, 120, 574, 24},
-       "3.  Expansion of algebraic factors such (x - 3)(5x + 6) and (2x + 3)(4x   - 5x + 7)."},
-      {&InfoBox::StaticText7, "StaticText7", {412, 118, 16, 16}, "2", "Helvetica", 10},
+       "3.  Expansion of algebraic factors such as (x - 3)(5x + 6) and (2x + 3)(4x   - 5x + 7)."},
+      {&InfoBox::StaticText7, "StaticText7", {428, 118, 16, 16}, "2", "Helvetica", 10},
       {&InfoBox::StaticText12,
        "StaticText12",
        {46, 143, 688, 24},
@@ -102,11 +103,11 @@ QList<Text> Texts() {
        {46, 221, 688, 35},
        "7.  Quadratic equations - Includes equations that can be solved by factors and those "
        "that can only be solved by " +
-           nl + Blanks(5) + "\"completing the  square\" or by formula."},
+           nl + Blanks(5) + "\"completing the square\" or by formula."},
       {&InfoBox::StaticText11,
        "StaticText11",
        {46, 253, 688, 26},
-       "8.  indices - Includes addition, subtraction and multiplication of indices."},
+       "8.  Indices - Includes addition, subtraction and multiplication of indices."},
       {&InfoBox::StaticText21,
        "StaticText21",
        {46, 273, 688, 25},
@@ -124,7 +125,7 @@ QList<Text> Texts() {
       {&InfoBox::StaticText24,
        "StaticText24",
        {39, 343, 688, 25},
-       "12.  Decimals - includes addition, subtraction, multiplication and division."},
+       "12.  Decimals - Includes addition, subtraction, multiplication and division."},
       {&InfoBox::StaticText20,
        "StaticText20",
        {39, 362, 688, 25},
@@ -158,18 +159,18 @@ QList<Text> Texts() {
       {&InfoBox::StaticText29,
        "StaticText29",
        {39, 511, 688, 21},
-       "21.  Problems - Percentages (Profit and Loss, Commission, discount, Simple Interest, Hire "
+       "21.  Problems - Percentages (Profit and Loss, Commission, Discount, Simple Interest, Hire "
        "Purchase)"},
       {&InfoBox::StaticText30,
        "StaticText30",
        {39, 527, 688, 21},
        "22.  Problems - Perimeter (Squares, Rectangles, Triangles, Parallelograms, Trapeziums, "
-       "Circumference of a Circle.)"},
+       "Circumference of a Circle)"},
       {&InfoBox::StaticText31,
        "StaticText31",
        {39, 543, 751, 21},
        "23.  Problems - Area (Squares, Rectangles, Triangles, Parallelograms, Trapeziums, Circles, "
-       "Miscellaneous problems including perimeters.)"},
+       "Miscellaneous problems including perimeters)"},
       {&InfoBox::StaticText32,
        "StaticText32",
        {39, 639, 688, 21},

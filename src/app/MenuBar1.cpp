@@ -49,7 +49,7 @@ const ItemSpec kItems[] = {
     {"EditMenu", "EditCopy", "&Copy", "Ctrl+C", true, &MenuBar1::EditCopy},
     {"EditMenu", "EditPaste", "&Paste", "Ctrl+V", true, &MenuBar1::EditPaste},
     {"HelpMenu", "Info", "Info...", "Ctrl+I", true, &MenuBar1::Info},
-    {"HelpMenu", "ProgHelp", "Ombrequillion Help...", "Ctrl+?", true, &MenuBar1::ProgHelp},
+    {"HelpMenu", "ProgHelp", "Riridezodavavi Help...", "Ctrl+?", true, &MenuBar1::ProgHelp},
     {"HelpMenu", "AppleAboutOQS", "About Riridezodavavi...", "", true, &MenuBar1::AppleAboutOQS,
      QAction::AboutRole},
 };

@@ -47,25 +47,25 @@ constexpr const char* kConeBoth =
     "of an unknown height or slant height or radius or diameter of the base.";
 
 // The standard-form example lines of topic 14, and the texts before their powers.
-constexpr const char* kStandardSum = "For example,  1{.}23 x 10   + 2{.}51 x 10";
-constexpr const char* kStandardFirst = "For example,  1{.}23 x 10";
+constexpr const char* kStandardSum = "For example, 1{.}23 x 10   + 2{.}51 x 10";
+constexpr const char* kStandardFirst = "For example, 1{.}23 x 10";
 
 // clang-format off
 std::vector<Description> Topics1To9() {
   return {
       // 1 Integers: each type in an Easy and an Average form.
-      {1, 1, kEasy, "Limited to sums on addition and subtraction of integers with 2 terms, such as 12 + (-23), 5 - 10, etc", {}},
-      {1, 1, kAverage, "Limited to sums on addition and subtraction of integers with up to 3 terms, such as 5 - 10, 12 - (-23) + 2, etc", {}},
+      {1, 1, kEasy, "Limited to sums on addition and subtraction of integers with 2 terms, such as 12 + (-23), 5 - 10, etc.", {}},
+      {1, 1, kAverage, "Limited to sums on addition and subtraction of integers with up to 3 terms, such as 5 - 10, 12 - (-23) + 2, etc.", {}},
       {1, 2, kEasy, "Limited to sums on multiplication and division of integers with 2 terms, for example, 2 x (-5), -30 ÷ 6, etc.", {}},
-      {1, 2, kAverage, "Limited to sums on multiplication and division of integers with up to 3 terms, for example, 25 ÷ (-5),     -30 ÷ 6 x 2, etc.", {}},
+      {1, 2, kAverage, "Limited to sums on multiplication and division of integers with up to 3 terms, for example, 25 ÷ (-5), -30 ÷ 6 x 2, etc.", {}},
       {1, 3, kEasy, "Miscellaneous examples of sums on integers involving all four functions, for example, 7 - 10, -11 x (-3), etc.", {}},
       {1, 3, kAverage, "Miscellaneous examples of sums on integers involving all four functions, including use of brackets, for example, 7 + 10 x 9 - 9, -11 x [(-3) - 7] - 11, etc.", {}},
 
       // 2 Algebraic Expressions.
       {2, 1, kEasy, "Limited to easy sums on addition and subtraction of up to 3 simple algebraic terms, such as 2a + (-3a), -3d + 4e + 5d, etc.", {}},
       {2, 1, kAverage, "More challenging sums on addition and subtraction of up to 4 simple algebraic terms, including use of brackets, such as 23a + (-3a), 7x - 5x(11y + 6) -8xy, etc.", {}},
-      {2, 2, kEasy, "Limited to easy sums on multiplication and division of simple algebraic terms, such 24c ÷ 3c, 30dg ÷ (-6d) x 4d, etc.", {}},
-      {2, 2, kAverage, "More challenging sums on multiplication and division of algebraic terms, such 24c ÷ 3c,",
+      {2, 2, kEasy, "Limited to easy sums on multiplication and division of simple algebraic terms, such as 24c ÷ 3c, 30dg ÷ (-6d) x 4d, etc.", {}},
+      {2, 2, kAverage, "More challenging sums on multiplication and division of algebraic terms, such as 24c ÷ 3c,",
        {Draw("-42bc   ÷ (-6c) x 3b, etc.", 0, 46), Measure(1, "-42bc"), Size(10), Draw("3", 0, 43, 1)}},
       {2, 3, kEasy, "Easy miscellaneous examples on simplifying algebraic expressions, including the removal of brackets, for example, 3a -  6  x (-2a) + 4a, 6a +  5  x (-2a), etc.", {}},
       {2, 3, kAverage, "Miscellaneous examples on simplifying algebraic expressions, including the removal of brackets, for example, 15pq + q[6 + 5(11p - 8)], 2[5x - 3(11x - 8y)] - 8y, etc.", {}},
@@ -81,11 +81,11 @@ std::vector<Description> Topics1To9() {
        {Draw("For example: (10x - 13)  , (4x + 13y)(4x - 13y), etc.", 0, 46), Measure(1, "For example: (10x - 13)"), Size(10), Draw("2", 0, 44, 1)}},
 
       // 4 Algebraic Factors.
-      {4, 1, kAnyRow, "Limited to sums in which the coeficient of x   is 1.",
-       {Draw("For example, x   - 11x + 30.", 0, 34), Measure(1, "Limited to sums in which the coeficient of x"), Measure(2, "For example, x"),
+      {4, 1, kAnyRow, "Limited to sums in which the coefficient of x   is 1.",
+       {Draw("For example, x   - 11x + 30.", 0, 34), Measure(1, "Limited to sums in which the coefficient of x"), Measure(2, "For example, x"),
         Size(10), Draw("2", 0, 18, 1), Draw("2", 0, 32, 2)}},
-      {4, 2, kAnyRow, "Limited to sums in which the coeficient of x   is 1, 2 or 3.",
-       {Draw("For example, 2x   - 21x - 36.", 0, 34), Measure(1, "Limited to sums in which the coeficient of x"), Measure(2, "For example, 2x"),
+      {4, 2, kAnyRow, "Limited to sums in which the coefficient of x   is 1, 2 or 3.",
+       {Draw("For example, 2x   - 21x - 36.", 0, 34), Measure(1, "Limited to sums in which the coefficient of x"), Measure(2, "For example, 2x"),
         Size(10), Draw("2", 0, 18, 1), Draw("2", 0, 32, 2)}},
       {4, 3, kAnyRow, "Miscellaneous examples involving factorisation of all types of trinomials and any expression of the difference of two squares.",
        {Draw("For example, 5x   + 2x - 88, 169x   - 144, etc.", 0, 60), Measure(1, "For example, 5x"), Measure(2, "For example, 5x   + 2x - 88, 169x"),
@@ -123,16 +123,16 @@ std::vector<Description> Topics1To9() {
        {Draw("For example:  ", 0, 46), Measure(1, "For example:  "), Draw("-0{.}9x + 5y = 54{.}2", 0, 46, 1), Draw("8x + 5y = 161", 0, 62, 1)}},
 
       // 7 Quadratic Equations: the paragraph's square stands one pixel right of its words.
-      {7, 1, kAnyRow, "Limited to equations in which the coeficient of x   is 1. (Solution by factorisation or formula.)",
-       {Draw("For example, x   + 10x + 16 = 0.", 0, 46), Measure(1, "Limited to equations in which the coeficient of x"), Measure(2, "For example, x"),
+      {7, 1, kAnyRow, "Limited to equations in which the coefficient of x   is 1. (Solution by factorisation or formula.)",
+       {Draw("For example, x   + 10x + 16 = 0.", 0, 46), Measure(1, "Limited to equations in which the coefficient of x"), Measure(2, "For example, x"),
         Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 44, 2)}},
-      {7, 2, kAnyRow, "Limited to equations in which the coeficient of x   is 1, 2 or 3. (Solution by factorisation or formula.)",
-       {Draw("For example, 3x   + 2x - 8 = 0.", 0, 46), Measure(1, "Limited to equations in which the coeficient of x"), Measure(2, "For example, 3x"),
+      {7, 2, kAnyRow, "Limited to equations in which the coefficient of x   is 1, 2 or 3. (Solution by factorisation or formula.)",
+       {Draw("For example, 3x   + 2x - 8 = 0.", 0, 46), Measure(1, "Limited to equations in which the coefficient of x"), Measure(2, "For example, 3x"),
         Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 44, 2)}},
       {7, 3, kAnyRow, "Equations with the coefficients of x   from 3 to 7.\n(Solution by factorisation or formula.)\n(For sums with the difference of two squares, the coefficient might be higher.)",
        {Draw("For example, 5x   + 74x - 15 = 0.", 0, 70), Measure(1, "Equations with the coefficients of x"), Measure(2, "For example, 5x"),
         Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 68, 2)}},
-      {7, 4, kAnyRow, "Quadratic equations that are intended to be solved by formula or by 'completing the squares'.",
+      {7, 4, kAnyRow, "Quadratic equations that are intended to be solved by formula or by 'completing the square'.",
        {Draw("For example, 85x   + 57x - 35 = 0, 15 + 8x - 22x   = 0, etc.", 0, 46), Measure(1, "For example, 85x"),
         Measure(2, "For example, 85x   + 57x - 35 = 0, 15 + 8x - 22x"), Size(10), Draw("2", 0, 44, 1), Draw("2", 0, 44, 2)}},
 
@@ -183,13 +183,13 @@ std::vector<Description> Topics10To14() {
       // 11 Fractions, by the level menu; button 1 is not shown for this topic.
       {11, 2, kAdvanced, "Includes sums on addition and subtraction of fractions and mixed numbers, including negative fractions.", {}},
       {11, 3, kAdvanced, "Includes sums on multiplication and division of fractions and mixed numbers, including negative fractions.", {}},
-      {11, 4, kAdvanced, "Includes the whole range of sums on addition, subtraction, multiplication and division of fractions and mixed numbers, including negative fractions. Includes sums that require knowledge on the order of calculations.", {}},
+      {11, 4, kAdvanced, "Includes the whole range of sums on addition, subtraction, multiplication and division of fractions and mixed numbers, including negative fractions. Includes sums that require knowledge of the order of calculations.", {}},
       {11, 2, kAverageFractions, "Includes sums on addition and subtraction of fractions and mixed numbers, without negative fractions.", {}},
       {11, 3, kAverageFractions, "Includes sums on multiplication and division of fractions and mixed numbers, without negative fractions.", {}},
-      {11, 4, kAverageFractions, "Includes the whole range of sums on addition, subtraction, multiplication and division of fractions and mixed numbers, without negative fractions. Includes sums that require knowledge on the order of calculations.", {}},
+      {11, 4, kAverageFractions, "Includes the whole range of sums on addition, subtraction, multiplication and division of fractions and mixed numbers, without negative fractions. Includes sums that require knowledge of the order of calculations.", {}},
       {11, 2, kEasyFractions, "Includes sums on addition and subtraction of simple fractions, without mixed numbers or negative fractions.", {}},
       {11, 3, kEasyFractions, "Includes sums on multiplication and division of simple fractions, without mixed numbers or negative fractions.", {}},
-      {11, 4, kEasyFractions, "Includes the whole range of sums on addition, subtraction, multiplication and division of simple fractions, without mixed numbers or negative fractions. Includes sums that require knowledge on the order of calculations.", {}},
+      {11, 4, kEasyFractions, "Includes the whole range of sums on addition, subtraction, multiplication and division of simple fractions, without mixed numbers or negative fractions. Includes sums that require knowledge of the order of calculations.", {}},
       {11, 2, kBasic, "The sums provided will be fractions to be reduced to their lowest terms.", {}},
       {11, 3, kBasic, "The sums provided will be in improper fractions to be converted to mixed numbers.", {}},
       {11, 4, kBasic, "The sums provided will be in mixed numbers to be converted to improper fractions.", {}},
@@ -214,11 +214,11 @@ std::vector<Description> Topics10To14() {
       {14, 3, kAverage, "Addition and subtraction of numbers in standard form. Includes sums that need a shift of decimal point before adding or subtracting. (Answers are to be in standard form only.)",
        {Line(kStandardSum, 0, 70), Measure(1, kStandardFirst), Line("3", 0, 67, 1), Measure(2, kStandardSum), Line("4", 0, 67, 2)}},
       {14, 4, kEasy, "Multiplication and division of numbers in standard form. Multiplication or division by single-digit numbers. (Answers are to be in standard form only.)",
-       {Line("For example,  1{.}23 x 10   x 2 x 10  ", 0, 60), Measure(1, kStandardFirst), Line("2", 0, 57, 1),
-        Measure(2, "For example,  1{.}23 x 10   x 2 x 10"), Line("3", 0, 57, 2)}},
+       {Line("For example, 1{.}23 x 10   x 2 x 10  ", 0, 60), Measure(1, kStandardFirst), Line("2", 0, 57, 1),
+        Measure(2, "For example, 1{.}23 x 10   x 2 x 10"), Line("3", 0, 57, 2)}},
       {14, 4, kAverage, "Multiplication and division of numbers in standard form. Multiplication or division by numbers of up to 2 digits. (Answers are to be in standard form only.)",
-       {Line("For example,  (1{.}23 x 10  ) ÷ (2 x 10  )", 0, 60), Measure(1, "For example,  (1{.}23 x 10"), Line("2", 0, 57, 1),
-        Measure(2, "For example,  (1{.}23 x 10  ) ÷ (2 x 10"), Line("3", 0, 57, 2)}},
+       {Line("For example, (1{.}23 x 10  ) ÷ (2 x 10  )", 0, 60), Measure(1, "For example, (1{.}23 x 10"), Line("2", 0, 57, 1),
+        Measure(2, "For example, (1{.}23 x 10  ) ÷ (2 x 10"), Line("3", 0, 57, 2)}},
   };
 }
 
@@ -226,58 +226,58 @@ std::vector<Description> Topics15To21() {
   return {
       // 15 Whole Numbers: one paragraph per type, examples by level.
       {15, 1, kEasy, kWholeAddSub,
-       {Line("For example,  123 + 1456;  235 + 901 + 23; etc.", 0, 40), Line("For example,  765 – 34; etc.", 0, 56), Draw(kWholeSmall, 0, 72)}},
+       {Line("For example, 123 + 1456; 235 + 901 + 23; etc.", 0, 40), Line("For example, 765 – 34; etc.", 0, 56), Draw(kWholeSmall, 0, 72)}},
       {15, 1, kAverage, kWholeAddSub,
-       {Line("For example,  123 + 14562;  235 + 9013 + 23; etc.", 0, 40), Line("For example,  1765 – 234; etc.", 0, 56), Draw(kWholeLarge, 0, 72)}},
+       {Line("For example, 123 + 14562; 235 + 9013 + 23; etc.", 0, 40), Line("For example, 1765 – 234; etc.", 0, 56), Draw(kWholeLarge, 0, 72)}},
       {15, 2, kEasy, kWholeMulDiv,
-       {Line("For example,  323 x 6;  125 x 23; etc.", 0, 40), Line("For example,  1488 ÷ 6;  576 ÷ 12; etc.", 0, 56)}},
+       {Line("For example, 323 x 6; 125 x 23; etc.", 0, 40), Line("For example, 1488 ÷ 6; 576 ÷ 12; etc.", 0, 56)}},
       {15, 2, kAverage, kWholeMulDiv,
-       {Line("For example,  1125 x 12;  423 x 236; etc.", 0, 40), Line("For example,  5172 ÷ 6;  9036 ÷ 18; etc.", 0, 56)}},
+       {Line("For example, 1125 x 12; 423 x 236; etc.", 0, 40), Line("For example, 5172 ÷ 6; 9036 ÷ 18; etc.", 0, 56)}},
       {15, 3, kEasy, kWholeOrder,
-       {Line("For example,  123 + 6 x 12; etc.", 0, 40), Line("For example,  110 – 24 ÷ 8; etc.", 0, 56),
-        Line("For example,  55 ÷ (27 – 22) x 4; etc.", 0, 72), Line("For example,  11 + 4 [(9 – 3) x 8 + 2]; etc.", 0, 88)}},
+       {Line("For example, 123 + 6 x 12; etc.", 0, 40), Line("For example, 110 – 24 ÷ 8; etc.", 0, 56),
+        Line("For example, 55 ÷ (27 – 22) x 4; etc.", 0, 72), Line("For example, 11 + 4 [(9 – 3) x 8 + 2]; etc.", 0, 88)}},
       {15, 3, kAverage, kWholeOrder,
-       {Line("For example,  623 + 82 x 8; etc.", 0, 40), Line("For example,  708 – 48 ÷ 12; etc.", 0, 56),
-        Line("For example,  84 ÷ (42 – 30) x 5; etc.", 0, 72), Line("For example,  14 + 7 [(5 + 10) x 10 + 8]; etc.", 0, 88)}},
+       {Line("For example, 623 + 82 x 8; etc.", 0, 40), Line("For example, 708 – 48 ÷ 12; etc.", 0, 56),
+        Line("For example, 84 ÷ (42 – 30) x 5; etc.", 0, 72), Line("For example, 14 + 7 [(5 + 10) x 10 + 8]; etc.", 0, 88)}},
       {15, 4, kEasy, kWholeMisc, {Draw(kWholeSmall, 0, 60)}},
       {15, 4, kAverage, kWholeMisc, {Line(kWholeLarge, 0, 60)}},
 
       // 16 Ratio and Proportion.
       {16, 1, kAnyRow, "Express as a Ratio Reduced to the Lowest Terms",
-       {Line("For example,  2 min : 30 s; 5 cm : 35 mm; etc.", 0, 40), Line("For example,  5 : 10; 22 : 30; etc.", 0, 56),
+       {Line("For example, 2 min : 30 s; 5 cm : 35 mm; etc.", 0, 40), Line("For example, 5 : 10; 22 : 30; etc.", 0, 56),
         Draw("(Answers must be reduced to the lowest terms.)", 0, 72)}},
       {16, 2, kAnyRow, "Divide a Value in the Given Ratio",
-       {Line("For example,  Divide 189 in the ratio 2 : 7; etc.", 0, 40), Line("For example,  Divide 27 in the ratio 3 : 4 : 2; etc.", 0, 56)}},
+       {Line("For example, Divide 189 in the ratio 2 : 7; etc.", 0, 40), Line("For example, Divide 27 in the ratio 3 : 4 : 2; etc.", 0, 56)}},
       {16, 3, kAnyRow, "Increase or Decrease a Number by a Ratio",
-       {Line("For example,  Increase 98 in the ratio 8 : 7; etc.", 0, 40), Line("For example,  Decrease 65 in the ratio 2 : 5; etc.", 0, 56)}},
+       {Line("For example, Increase 98 in the ratio 8 : 7; etc.", 0, 40), Line("For example, Decrease 65 in the ratio 2 : 5; etc.", 0, 56)}},
       {16, 4, kAnyRow, "Ratio and Proportion (Equivalent Ratios)",
        {Line("For example, Find x.   x : 15 = 8 : 12; etc.", 0, 40), Line("For example, Find x.   7 : x = 5 : 2; etc.", 0, 56),
         Line("For example, Find x.   2 : 5 = x : 8; etc.", 0, 72), Line("For example, Find x.   4 : 3 = 14 : x; etc.", 0, 88)}},
 
       // 17 Percentages.
-      {17, 1, kAnyRow, "Express one value as a percentage of another",
-       {Line("For example,  25 mm as a percentage of 1 cm", 0, 40), Line("For example,  6 s as a percentage of 1 min", 0, 56),
-        Draw("For example,  50 as a percentage of 125", 0, 72)}},
+      {17, 1, kAnyRow, "Express one value as a percentage of another.",
+       {Line("For example, 25 mm as a percentage of 1 cm", 0, 40), Line("For example, 6 s as a percentage of 1 min", 0, 56),
+        Draw("For example, 50 as a percentage of 125", 0, 72)}},
       {17, 2, kAnyRow, "Find a given percentage of a value.",
-       {Line("For example,  25% of 128", 0, 40), Line("For example,  10% of 255 gm", 0, 56)}},
-      {17, 3, kAnyRow, "Increase or Decrease a value by a certain percentage.",
-       {Line("For example,  Increase 98 by 25%", 0, 40), Line("For example,  Decrease 250 cm by 32%", 0, 56)}},
+       {Line("For example, 25% of 128", 0, 40), Line("For example, 10% of 255 g", 0, 56)}},
+      {17, 3, kAnyRow, "Increase or decrease a value by a certain percentage.",
+       {Line("For example, Increase 98 by 25%", 0, 40), Line("For example, Decrease 250 cm by 32%", 0, 56)}},
 
       // 18 Angle Properties of Polygons.
       {18, 1, kAnyRow, "Find the sum of the interior angles of a polygon or the size of each interior angle of a regular polygon.",
-       {Line("e.g,  sum of Interior angles of a hexagon", 0, 56), Line("e.g,  size of each interior angle of a regular 20-gon", 0, 72),
-        Draw("e.g,  sum of interior angles of 15 sided polygon", 0, 88)}},
-      {18, 2, kAnyRow, "Find the size of an each exterior angle of a regular polygon",
-       {Line("e.g,  each exterior angle of a regular octagon", 0, 56), Line("e.g,  each exterior angle of a regular 40-gon", 0, 72),
-        Draw("e.g,  each exterior angle of a regular 25 sided polygon", 0, 88), Draw("(If the answer is not exact, correct it to 1 decimal place.)", 0, 122)}},
+       {Line("e.g., sum of interior angles of a hexagon", 0, 56), Line("e.g., size of each interior angle of a regular 20-gon", 0, 72),
+        Draw("e.g., sum of interior angles of a 15-sided polygon", 0, 88)}},
+      {18, 2, kAnyRow, "Find the size of each exterior angle of a regular polygon.",
+       {Line("e.g., each exterior angle of a regular octagon", 0, 56), Line("e.g., each exterior angle of a regular 40-gon", 0, 72),
+        Draw("e.g., each exterior angle of a regular 25-sided polygon", 0, 88), Draw("(If the answer is not exact, correct it to 1 decimal place.)", 0, 122)}},
       {18, 3, kAnyRow, "Find the number of sides of a polygon...",
-       {Line("e.g,  if each exterior angle is 45° ", 0, 40), Line("e.g,  whose sum of interior angles is 720°", 0, 56),
-        Line("e.g,  if each interior angle is 135°", 0, 72)}},
+       {Line("e.g., if each exterior angle is 45°", 0, 40), Line("e.g., whose sum of interior angles is 720°", 0, 56),
+        Line("e.g., if each interior angle is 135°", 0, 72)}},
 
       // 19 Problems (Equations): notes, not examples.
-      {19, 1, kAnyRow, "A wide range of word problems requiring knowledge on simple equations with one unknown.", {Draw(kCurrencyNote, 0, 56)}},
-      {19, 2, kAnyRow, "A wide range of word problems requiring knowledge on simultaneous equations with two unknowns.", {Draw(kCurrencyNote, 0, 56)}},
-      {19, 3, kAnyRow, "A wide range of word problems requiring knowledge on quadratic equations.",
+      {19, 1, kAnyRow, "A wide range of word problems requiring knowledge of simple equations with one unknown.", {Draw(kCurrencyNote, 0, 56)}},
+      {19, 2, kAnyRow, "A wide range of word problems requiring knowledge of simultaneous equations with two unknowns.", {Draw(kCurrencyNote, 0, 56)}},
+      {19, 3, kAnyRow, "A wide range of word problems requiring knowledge of quadratic equations.",
        {Draw("All problems can be solved by use of factors, although formulas may also be used.", 0, 56), Draw(kCurrencyNote, 0, 88)}},
 
       // 20 Problems (Rate, Ratio, Proportion).
@@ -297,7 +297,7 @@ std::vector<Description> Topics15To21() {
        {Draw(kCurrencyNote, 0, 72), Draw(kThousandsNote, 0, 100)}},
       {21, 4, kAnyRow, "A wide range of word problems on simple interest, including interest rate per annum, principal, deposits, loans, etc.",
        {Draw(kCurrencyNote, 0, 72), Draw(kThousandsNote, 0, 100)}},
-      {21, 5, kAnyRow, "A wide range of word problems hire purchase, including discounts for cash payment, interest, interest %, etc.",
+      {21, 5, kAnyRow, "A wide range of word problems on hire purchase, including discounts for cash payment, interest, interest %, etc.",
        {Draw(kCurrencyNote, 0, 72), Draw(kThousandsNote, 0, 100)}},
   };
 }
@@ -319,7 +319,7 @@ std::vector<Description> Topics22To31() {
 
       // 24 Problems (Cubes and Cuboids).
       {24, 1, kAnyRow, "A wide range of word problems for finding the surface areas of cubes and cuboids when given the dimensions. Also finding an unknown length when given the surface area.", {}},
-      {24, 2, kAnyRow, "A wide range of word problems for finding the volumes of cubes and cuboids when given the dimensions, and more chellenging sums for finding an unknown length when given the volume.", {}},
+      {24, 2, kAnyRow, "A wide range of word problems for finding the volumes of cubes and cuboids when given the dimensions, and more challenging sums for finding an unknown length when given the volume.", {}},
       {24, 3, kAnyRow, "A wide range of word problems for finding both the surface areas and volumes of cubes and cuboids. Includes more challenging problems.", {}},
 
       // 25 Problems (Prisms).
@@ -366,10 +366,10 @@ std::vector<Description> Topics22To31() {
       {31, 2, 1, "Large variety of word problems to be solved using the tangent ratio.", {}},
       {31, 2, 2, "Large variety of word problems to be solved using the sine ratio.", {}},
       {31, 2, 3, "Large variety of word problems to be solved using the cosine ratio.", {}},
-      {31, 3, 0, "Word problems requiring the applications of tangent, sine or cosine ratios. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc may be needed.", {}},
-      {31, 3, 1, "Word problems to be solved using the tangent ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc may be needed.", {}},
-      {31, 3, 2, "Word problems to be solved using the sine ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc may be needed.", {}},
-      {31, 3, 3, "Word problems to be solved using the cosine ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc may be needed.", {}},
+      {31, 3, 0, "Word problems requiring the applications of tangent, sine or cosine ratios. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc. may be needed.", {}},
+      {31, 3, 1, "Word problems to be solved using the tangent ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc. may be needed.", {}},
+      {31, 3, 2, "Word problems to be solved using the sine ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc. may be needed.", {}},
+      {31, 3, 3, "Word problems to be solved using the cosine ratio. Previous knowledge of properties of rectangles, isosceles triangles, rhombuses, etc. may be needed.", {}},
   };
 }
 // clang-format on

@@ -19,7 +19,7 @@ QStringList GettingStarted() {
   QStringList t;
   t << "1.  Fill in the particulars: Name of School";
   t << Blanks(39) + "Title of Worksheet or Test paper";
-  t << Blanks(39) + "Instructions fo the students";
+  t << Blanks(39) + "Instructions for the students";
   Empty(t, 1);
   t << "2.  Edit the spaces for the Name, Class and Date, if necessary.";
   Empty(t, 2);
@@ -63,16 +63,16 @@ QStringList GeneratingAWorksheet() {
   Empty(t, 1);
   t << "4.  Select the Working Space and enter the marks for the sum if necessary.";
   Empty(t, 1);
-  t << "5.   Enter number of sums to be generated on one click. (Maximum 200)";
-  t << Blanks(6) + "Click on the 'Add New Sum(s)' button to generate the sum(s).";
+  t << "5.  Enter the number of sums to be generated on one click. (Maximum 200)";
+  t << Blanks(5) + "Click on the 'Add New Sum(s)' button to generate the sum(s).";
   Empty(t, 1);
-  t << "6.   To avoid displaying or printing the answer space or working space, uncheck the "
+  t << "6.  To avoid displaying or printing the answer space or working space, uncheck the "
        "corresponding checkbox.";
-  t << Blanks(6) +
+  t << Blanks(5) +
            "(To provide the answer space or working space, check the corresponding checkbox "
            "again.)";
   Empty(t, 1);
-  t << "7.   Enter the maximum marks if students need not answer all the sums.";
+  t << "7.  Enter the maximum marks if students need not answer all the sums.";
   return t;
 }
 
@@ -95,13 +95,13 @@ QStringList EditingAndPrinting() {
   t << Blanks(4) +
            "3.  Click the 'Confirm Edit' button. The sum will be updated with the new values.";
   Empty(t, 3);
-  t << "B. Click 'Print Worksheet' button to print the worksheet.";
+  t << "B. Click the 'Print Worksheet' button to print the worksheet.";
   t << Blanks(4) + "(Uncheck the \"Print Answer Key\" checkbox to exclude the answer key.)";
   Empty(t, 2);
   t << "C. To replace any existing sum or to copy problem sums to a text document, select the "
        "topic, type of sum, ";
   t << Blanks(5) +
-           "etc from the main screen, then click Edit --> Replace... and follow the instructions "
+           "etc. from the main screen, then click Edit -> Replace and follow the instructions "
            "on screen.";
   return t;
 }

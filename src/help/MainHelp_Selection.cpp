@@ -29,7 +29,6 @@ struct HelpCaption {
 };
 const HelpCaption kHelpCaptions[] = {
     {16, 4, "Ratio and Proportion"},
-    {17, 2, "Percent of a Value"},
 };
 
 void Colour(QLabel* label, QRgb rgb) { platform::SetTextColor(label, QColor(rgb)); }

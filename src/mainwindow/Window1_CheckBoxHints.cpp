@@ -60,7 +60,7 @@ bool ExitBox(Window1& w, QCheckBox* box, QLabel* own) {
 
 void Window1::CheckBox1_MouseEnter() {
   EnterBox(*this, CheckBox1, StaticText13, "All Available Types",
-           CheckBox1->isChecked() ? " To change this option, click another Check Box." : kSelect);
+           CheckBox1->isChecked() ? "To change this option, click another Check Box." : kSelect);
 }
 
 void Window1::CheckBox2_MouseEnter() {

@@ -53,7 +53,7 @@ bool IsStorableMarks(double value) {
 }
 
 QString NotADocumentMessage() {
-  return QStringLiteral("This doesn't look like an Riridezodavavi document.") + EndOfLine() +
+  return QStringLiteral("This doesn't look like a Riridezodavavi document.") + EndOfLine() +
          QStringLiteral("It will not be opened.");
 }
 

@@ -54,7 +54,7 @@ TEST_F(MenusTest, MenusShowTheirItemsInOrderWithCommandKeyShortcuts) {
         "Replace...|Ctrl+R", "-", "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V"}},
       {bar->HelpMenu,
        "Help",
-       {"Info...|Ctrl+I", "Ombrequillion Help...|Ctrl+?", "About Riridezodavavi...|"}},
+       {"Info...|Ctrl+I", "Riridezodavavi Help...|Ctrl+?", "About Riridezodavavi...|"}},
   };
   QStringList menus;
   for (QAction* top : bar->actions()) menus << top->text();

@@ -110,22 +110,22 @@ TEST_F(HelpPaneTest, ChosenDescriptionsReadExactlyAsWritten) {
        &MainHelp::PopupMenu5,
        1,
        "Limited to sums on addition and subtraction of integers with 2 terms, such as 12 + (-23), "
-       "5 - 10, etc",
+       "5 - 10, etc.",
        {}},
-      {"integers, five blanks",
+      {"integers, one blank between examples",
        1,
        2,
        &MainHelp::PopupMenu5,
        0,
        "Limited to sums on multiplication and division of integers with up to 3 terms, for "
-       "example, 25 ÷ (-5),     -30 ÷ 6 x 2, etc.",
+       "example, 25 ÷ (-5), -30 ÷ 6 x 2, etc.",
        {}},
-      {"factors, coeficient",
+      {"factors, coefficient",
        4,
        1,
        nullptr,
        0,
-       "Limited to sums in which the coeficient of x   is 1.",
+       "Limited to sums in which the coefficient of x   is 1.",
        {{"For example, x   - 11x + 30.", 34}}},
       {"fractions, basic",
        11,
@@ -140,30 +140,30 @@ TEST_F(HelpPaneTest, ChosenDescriptionsReadExactlyAsWritten) {
        &MainHelp::PopupMenu5,
        1,
        "Multiplication and division of whole numbers.",
-       {{"For example,  323 x 6;  125 x 23; etc.", 40},
-        {"For example,  1488 ÷ 6;  576 ÷ 12; etc.", 56}}},
+       {{"For example, 323 x 6; 125 x 23; etc.", 40},
+        {"For example, 1488 ÷ 6; 576 ÷ 12; etc.", 56}}},
       {"whole numbers, average",
        15,
        2,
        &MainHelp::PopupMenu5,
        0,
        "Multiplication and division of whole numbers.",
-       {{"For example,  1125 x 12;  423 x 236; etc.", 40},
-        {"For example,  5172 ÷ 6;  9036 ÷ 18; etc.", 56}}},
+       {{"For example, 1125 x 12; 423 x 236; etc.", 40},
+        {"For example, 5172 ÷ 6; 9036 ÷ 18; etc.", 56}}},
       {"polygons, degrees",
        18,
        3,
        nullptr,
        0,
        "Find the number of sides of a polygon...",
-       {{"e.g,  if each exterior angle is 45° ", 40}}},
-      {"cuboids, chellenging",
+       {{"e.g., if each exterior angle is 45°", 40}}},
+      {"cuboids, challenging",
        24,
        2,
        nullptr,
        0,
        "A wide range of word problems for finding the volumes of cubes and cuboids when given the "
-       "dimensions, and more chellenging sums for finding an unknown length when given the volume.",
+       "dimensions, and more challenging sums for finding an unknown length when given the volume.",
        {}},
       {"pyramids, easy note",
        27,
@@ -187,7 +187,7 @@ TEST_F(HelpPaneTest, ChosenDescriptionsReadExactlyAsWritten) {
        &MainHelp::TrigoPopup,
        2,
        "Word problems to be solved using the sine ratio. Previous knowledge of properties of "
-       "rectangles, isosceles triangles, rhombuses, etc may be needed.",
+       "rectangles, isosceles triangles, rhombuses, etc. may be needed.",
        {{"[Electronic calculators or Mathematical tables are required.]", 80}}},
       {"trigonometry, easy note",
        31,
@@ -271,7 +271,7 @@ TEST_F(HelpPaneTest, RaisedMarksStandWhereTheirTextEnds) {
   for (const auto& c : g->Strings())
     if (c.text == "2") twos.push_back(c);
   ASSERT_EQ(twos.size(), 2u);
-  EXPECT_EQ(twos[0].x, platform::ToInt(Width("Limited to sums in which the coeficient of x")));
+  EXPECT_EQ(twos[0].x, platform::ToInt(Width("Limited to sums in which the coefficient of x")));
   EXPECT_EQ(twos[0].y, 18);
   EXPECT_EQ(twos[1].x, platform::ToInt(Width("For example, x")));
   EXPECT_EQ(twos[1].y, 32);
@@ -280,7 +280,7 @@ TEST_F(HelpPaneTest, RaisedMarksStandWhereTheirTextEnds) {
   ChooseType(7, 1);  // the paragraph's square one pixel right of its words
   g = Paint();
   EXPECT_EQ(g->Find("2")->x,
-            1 + platform::ToInt(Width("Limited to equations in which the coeficient of x")));
+            1 + platform::ToInt(Width("Limited to equations in which the coefficient of x")));
 
   ChooseType(3, 3);
   g = Paint();
@@ -358,16 +358,16 @@ TEST_F(HelpPaneTest, DecimalNumbersUseTheSystemSeparator) {
   ChooseType(14, 3);
   w->PopupMenu5->setCurrentIndex(1);
   const auto g = Paint();
-  const QString line = "For example,  1,23 x 10   + 2,51 x 10";
+  const QString line = "For example, 1,23 x 10   + 2,51 x 10";
   ASSERT_NE(At(*g, line, 60), nullptr);
   const auto* first = At(*g, "3", 57);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->x, platform::ToInt(Width("For example,  1,23 x 10")));
+  EXPECT_EQ(first->x, platform::ToInt(Width("For example, 1,23 x 10")));
   EXPECT_EQ(first->size, 12);
   EXPECT_EQ(g->Strings().back().x, platform::ToInt(Width(line)));
 
   Module1::DecPt = ".";
-  EXPECT_NE(Paint()->Find("For example,  1.23 x 10   + 2.51 x 10"), nullptr);
+  EXPECT_NE(Paint()->Find("For example, 1.23 x 10   + 2.51 x 10"), nullptr);
 }
 
 // Two paints of one choice draw the same; a paint starts from the base state whatever the last

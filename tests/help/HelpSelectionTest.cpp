@@ -38,7 +38,7 @@ const std::vector<TopicRow> kRows = {
     {"Standard Form", {Y, Y, Y, Y, n}, {"Convert to Standard Form", "Convert to Ordinary Form", "Addition and Subtraction", "Multiplication and Division", "By Grouping"}, ""},
     {"Whole Numbers", {Y, Y, Y, Y, n}, {"Addition and Subtraction", "Multiplication and Division", "Order of Calculations", "Miscellaneous", "By Grouping"}, "level"},
     {"Ratio and Proportion", {Y, Y, Y, Y, n}, {"Express as a Ratio", "Divide a Value in Ratio", "Increase/Decrease Ratio", "Ratio and Proportion", "By Grouping"}, ""},
-    {"Percentages", {Y, Y, Y, n, n}, {"Express as a Percentage", "Percent of a Value", "Increase/Decrease Percent", "", "By Grouping"}, ""},
+    {"Percentages", {Y, Y, Y, n, n}, {"Express as a Percentage", "Percentage of a Value", "Increase/Decrease Percent", "", "By Grouping"}, ""},
     {"Angle Properties of Polygons", {Y, Y, Y, n, n}, {"Interior Angles", "Exterior Angles", "Number of Sides", "", "By Grouping"}, ""},
     {"Problems (Equations)", {Y, Y, Y, n, n}, {"Simple Equations", "Simultaneous Equations", "Quadratic Equations", "", "By Grouping"}, ""},
     {"Problems (Rate, Ratio, Proportion)", {Y, Y, Y, n, n}, {"Rate", "Ratio", "Proportion", "", "By Grouping"}, ""},

@@ -129,7 +129,7 @@ TEST_F(HelpTest, MockUpsSitInTheEmptyPartsOfTheInstructions) {
 TEST_F(HelpTest, InstructionTextsKeepTheirLinesAsWritten) {
   const QStringList one = help::InstructionLines(1);
   EXPECT_EQ(one[1], QString(39, ' ') + "Title of Worksheet or Test paper");
-  EXPECT_EQ(one[2], QString(39, ' ') + "Instructions fo the students");
+  EXPECT_EQ(one[2], QString(39, ' ') + "Instructions for the students");
   EXPECT_EQ(one[7], "NOTE: ");
   EXPECT_EQ(one[12], "the worksheet will be printed in 2 columns if possible, without ");
   EXPECT_EQ(w->StaticText20->text(), one.join('\n'));
@@ -138,12 +138,12 @@ TEST_F(HelpTest, InstructionTextsKeepTheirLinesAsWritten) {
   EXPECT_EQ(two[0], "1.  Click the PopUp Menu to select a topic.");
   for (int k = 1; k <= 16; ++k) EXPECT_TRUE(two[k].isEmpty()) << k;
   EXPECT_EQ(two[17], "2.  Click a Radio Button to select the type of sums required.");
-  EXPECT_EQ(two[24], "      Click on the 'Add New Sum(s)' button to generate the sum(s).");
+  EXPECT_EQ(two[24], "     Click on the 'Add New Sum(s)' button to generate the sum(s).");
 
   const QStringList three = help::InstructionLines(3);
   EXPECT_EQ(three[6], "         (The existing working space and marks, if any, will then appear.)");
   EXPECT_EQ(three.last(),
-            "     etc from the main screen, then click Edit --> Replace... and follow the "
+            "     etc. from the main screen, then click Edit -> Replace and follow the "
             "instructions on screen.");
 
   // The support tab speaks of this system, and ends with the contact block.

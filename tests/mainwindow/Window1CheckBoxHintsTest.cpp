@@ -29,7 +29,7 @@ TEST_F(CheckBoxHintsTest, EnteringNamesTheBoxAndSaysWhatAClickDoes) {
     const char* caption;
     const char* status;
   } cases[] = {
-      {"1", 1, "All Available Types", " To change this option, click another Check Box."},
+      {"1", 1, "All Available Types", "To change this option, click another Check Box."},
       {"2", 1, "All Available Types", "To select this option, click the mouse."},
       {"2", 2, "No Decimal Coefficients", "To change the option, click the mouse."},
       {"2", 3, "No Fractions", "To select this option, click the mouse."},

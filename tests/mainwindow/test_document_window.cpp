@@ -113,7 +113,7 @@ class DocumentWindowTest : public Window1Test {
 };
 
 const QString kNotOurs =
-    "This doesn't look like an Riridezodavavi document.\nIt will not be opened.";
+    "This doesn't look like a Riridezodavavi document.\nIt will not be opened.";
 const QString kNewer =
     "Sorry, this document can only be opened by a newer version of Riridezodavavi.";
 

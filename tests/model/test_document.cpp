@@ -173,7 +173,7 @@ TEST_F(DocumentTest, OlderVersionsAreRead) {
 
 TEST_F(DocumentTest, RefusedDocumentsAndTheirMessages) {
   const QString notOurs =
-      "This doesn't look like an Riridezodavavi document.\nIt will not be opened.";
+      "This doesn't look like a Riridezodavavi document.\nIt will not be opened.";
   const QString newer =
       "Sorry, this document can only be opened by a newer version of Riridezodavavi.";
   auto damaged = [](const QString& why) {

@@ -1,0 +1,129 @@
+// The English of the small windows, the menus and the messages, read as a proof-reader reads
+// it; and the reader itself, on a table of slips and of texts that only look like slips.
+
+#include <QFontMetricsF>
+
+#include "AppFixture.h"
+#include "app/AboutBox.h"
+#include "app/InfoBox.h"
+#include "support/Slips.h"
+
+namespace {
+
+using WindowWordingTest = AppTest;
+
+QString Joined(const QStringList& slips) { return slips.join(QStringLiteral("; ")); }
+
+TEST(SlipsReader, FindsEachKindOfSlipAndPassesWhatOnlyLooksLikeOne) {
+  struct Row {
+    const char* text;
+    const char* kind;  // the start of the one slip expected, or "" for none
+    bool sentence = false;
+  };
+  const Row rows[] = {
+      {"Find the the number of apples.", "doubled word"},
+      {"Find the number of of men.", "doubled word"},
+      {"Three people, A , B and C share $400.", "blank before punctuation"},
+      {"It costs $4 .", "blank before punctuation"},
+      {"A receives  $200 and B receives $400.", "double blank"},
+      {"Find its area.  Give the answer in cm^2.", ""},
+      {"8.  Indices - Includes addition.", ""},
+      {" To change this option, click another Check Box.", "leading blank"},
+      {"Find the angle between the rope and the water. ", "trailing blank"},
+      {"Find the angle between a 8 m ladder and the wall.", "\"a\" before a vowel sound"},
+      {"Find the sum of the interior angles of a 85-gon.", "\"a\" before a vowel sound"},
+      {"with a 11% discount", "\"a\" before a vowel sound"},
+      {"with a 18% discount", "\"a\" before a vowel sound"},
+      {"the angles of a octagon", "\"a\" before a vowel sound"},
+      {"The list price of a LCD TV set", "\"a\" before a vowel sound"},
+      {"This doesn't look like an Riridezodavavi document.", "\"an\" before a consonant sound"},
+      {"the angles of an 100-gon", "\"an\" before a consonant sound"},
+      {"an 8 m ladder, an 11-gon, an 18% discount, an 84-litre tank, an 800 m track", ""},
+      {"a 1 m rod, a 7-gon, a 100 m track, a 110-gon, a 1,800 m climb", ""},
+      {"an octagon, an hour, an LCD TV, a unit, a one-way street, a uniform width", ""},
+      {"complete the job in 1 days", "\"1\" before a plural"},
+      {"1 books", "\"1\" before a plural"},
+      {"in 1 day, 1.5 days, 21 days, with $1 coins", ""},
+      {"1 man and 1 worker", ""},
+      {"ABCD is a trapezium in which angle A is a right angle.", ""},
+      {"A and B share $300.  A receives $100.", ""},
+      {"Find its length", "no closing", true},
+      {"Find its length.", "", true},
+      {"How many litres can it hold? [1 litre = 1000 cm^3.]", "", true},
+      {"What is the number?", "", true},
+  };
+  for (const Row& r : rows) {
+    slips::Checks checks;
+    checks.sentence = r.sentence;
+    const QStringList found = slips::Slips(QString::fromUtf8(r.text), checks);
+    if (*r.kind == 0) {
+      EXPECT_TRUE(found.isEmpty()) << r.text << ": " << Joined(found).toStdString();
+    } else {
+      ASSERT_EQ(found.size(), 1) << r.text << ": " << Joined(found).toStdString();
+      EXPECT_TRUE(found[0].startsWith(QString::fromUtf8(r.kind))) << found[0].toStdString();
+    }
+  }
+}
+
+TEST(SlipsReader, ARunOfBlanksThatHoldsADrawnPieceIsItsRoom) {
+  const QString text = "Limited to sums in which the coefficient of x   is 1.";
+  EXPECT_FALSE(slips::Slips(text).isEmpty());
+  slips::Checks raised;
+  raised.pieces = {int(text.indexOf("x   ")) + 1};
+  EXPECT_TRUE(slips::Slips(text, raised).isEmpty())
+      << Joined(slips::Slips(text, raised)).toStdString();
+  // Lines of a text are indented, and may end, with blanks.
+  EXPECT_TRUE(slips::Slips("1.  Integers - removal of \n     brackets.").isEmpty());
+}
+
+// Where a raised square of the information window stands in the line under it: the number of
+// characters of the line's first row whose width, in the line's font, reaches the square's left.
+int PlaceUnder(const QLabel* line, const QLabel* square) {
+  const QString row = line->text().section('\n', 0, 0);
+  const QFontMetricsF m(line->font());
+  const double left = square->x() - line->x();
+  int i = 0;
+  while (i < row.size() && m.horizontalAdvance(row.left(i + 1)) <= left + 1) ++i;
+  return i;
+}
+
+TEST_F(WindowWordingTest, InformationWindowReadsWithoutSlipsAndItsSquaresStandInTheirGaps) {
+  InfoBox* info = InfoBox::instance();
+  QList<QLabel*> squares, lines;
+  for (QLabel* l : info->findChildren<QLabel*>()) (l->text() == "2" ? squares : lines) << l;
+  ASSERT_EQ(squares.size(), 4);
+  QMap<QLabel*, std::vector<int>> pieces;
+  for (QLabel* square : squares) {
+    QLabel* under = nullptr;
+    for (QLabel* l : lines)
+      if (l->geometry().contains(square->geometry().center())) under = l;
+    ASSERT_NE(under, nullptr) << square->objectName().toStdString();
+    const int at = PlaceUnder(under, square);
+    // Right after an "x" and before the blanks that make its room.
+    EXPECT_EQ(under->text().mid(at - 1, 2), "x ")
+        << square->objectName().toStdString() << " stands at " << at << " in "
+        << under->text().toStdString();
+    pieces[under].push_back(at);
+  }
+  for (QLabel* l : lines) {
+    slips::Checks checks;
+    checks.pieces = pieces.value(l);
+    EXPECT_EQ(slips::Slips(l->text(), checks), QStringList()) << l->text().toStdString();
+  }
+  info->close();
+}
+
+TEST_F(WindowWordingTest, MenusSmallWindowsAndMessagesReadWithoutSlips) {
+  QStringList texts = slips::ShownTexts(*bar);
+  texts << slips::ShownTexts(*AboutBox::instance());
+  AboutBox::instance()->close();
+  QuitDialogBox* quit = QuitDialogBox::instance();
+  texts << slips::ShownTexts(*quit);
+  quit->close();
+  texts << Module1::NotADocumentMessage() << Module1::NewerVersionMessage();
+  for (const QString& text : texts)
+    EXPECT_EQ(slips::Slips(text), QStringList()) << text.toStdString();
+  EXPECT_TRUE(texts.contains("Riridezodavavi Help...")) << "the Help item names the program";
+}
+
+}  // namespace
