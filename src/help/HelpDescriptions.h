@@ -5,8 +5,9 @@
 // shared lines are drawn by topic whatever the type (the number-format notes, the Advanced note
 // of the Fractions topic, the calculator notes of the trigonometry topic).
 //
-// The texts are kept exactly as written for the pane, odd blanks and spellings included. "{.}"
-// in a text stands for the system decimal separator, put in when the text is measured or drawn.
+// The texts are kept as written for the pane: their runs of blanks make room for the raised and
+// stacked pieces the steps draw into them. "{.}" in a text stands for the system decimal
+// separator, put in when the text is measured or drawn.
 
 #include <QString>
 #include <vector>

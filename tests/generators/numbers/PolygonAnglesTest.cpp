@@ -7,6 +7,7 @@
 #include "NumbersFixture.h"
 #include "Rational.h"
 #include "generators/numbers/Numbers.h"
+#include "support/Slips.h"
 
 namespace {
 
@@ -134,9 +135,8 @@ int SidesOf(const QString& name) {
   return n >= 11 ? n : 0;
 }
 
-// The article before the name of an n-gon (n up to 120), as the name is said: "an" before
-// "octagon", "eleven", "eighteen" and "eighty-...".
-QString ArticleOf(int n) { return n == 8 || n == 11 || n == 18 || n / 10 == 8 ? "an" : "a"; }
+// The article before a polygon's name, as the name is said ("an octagon", "an 18-gon").
+QString ArticleOf(const QString& name) { return slips::StartsWithVowelSound(name) ? "an" : "a"; }
 
 // An angle sum as written, its thousands separators taken out.
 int AngleSumValue(QString text) {
@@ -177,7 +177,7 @@ QString PolygonFault(const QString& decPt) {
   if (const auto m = sumOf.match(q); m.hasMatch()) {
     const int n = SidesOf(m.captured(2));
     if (n == 0) return "unknown polygon";
-    if (m.captured(1) != ArticleOf(n)) return "article";
+    if (m.captured(1) != ArticleOf(m.captured(2))) return "article";
     if (!a.endsWith(deg) || AngleSumValue(a.chopped(1)) != (n - 2) * 180) return "angle sum";
     QString grouped = QString::number((n - 2) * 180);
     if (grouped.size() > 3) grouped.insert(grouped.size() - 3, platform::GroupSeparator());

@@ -8,6 +8,7 @@
 
 #include "Exact.h"
 #include "platform/Numbers.h"
+#include "support/Slips.h"
 
 namespace wordrates_test {
 
@@ -96,15 +97,13 @@ QString OneWeek(QString& text) {
   return {};
 }
 
-// "an" before a number said with a vowel sound first (eight..., eleven, eighteen, in the first
-// group of three digits), "a" before any other; the article is then written "a(n)".
+// "an" before a number said with a vowel sound first, "a" before any other; the article is then
+// written "a(n)".
 QString ArticlesBeforeNumbers(QString& text) {
   static const QRegularExpression article("\\b([Aa]n?) (\\d+)");
   for (QRegularExpressionMatch m = article.match(text); m.hasMatch();
        m = article.match(text, m.capturedStart() + 1)) {
-    const QString digits = m.captured(2);
-    const QString lead = digits.left(digits.size() % 3 == 0 ? 3 : digits.size() % 3);
-    const bool vowel = lead.startsWith('8') || lead == "11" || lead == "18";
+    const bool vowel = slips::StartsWithVowelSound(m.captured(2));
     if ((m.captured(1).size() == 2) != vowel) return "the wrong article before a number: " + text;
     text.replace(m.capturedStart(1), m.capturedLength(1), m.captured(1).front() + QString("(n)"));
   }
