@@ -1,5 +1,7 @@
 #include "render/AnswerDraw.h"
 
+#include <algorithm>
+
 #include "model/Module1.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -105,30 +107,49 @@ void Fraction(platform::Graphics& g, int i, int ax, int y) {
   Put(g, den, ax + off + s, y + 4);
 }
 
-void WordProblem(platform::Graphics& g, int i, int ax, int y, double room) {
-  const QString a = Ans1[i];
+// A word problem's answer set at `size`: its text, each "^2" or "^3" of a unit a digit 2 sizes
+// smaller and raised in step with the size (3 pixels at 12), right after its unit. Returns where
+// its ink ends, from ax; draws only when `draw` is set, so that measuring walks as drawing does.
+double WordAnswer(platform::Graphics& g, const QString& a, int ax, int y, int size, bool draw) {
+  const int small = size - 2;
+  const int raise = platform::Round(3.0 * size / 12);
+  double ink = 0;
+  const auto put = [&](const QString& t, int dx, int ty) {
+    if (draw) Put(g, t, ax + dx, ty);
+    if (!t.isEmpty()) ink = std::max(ink, dx + g.InkRight(t));
+  };
+  Size(g, size);
   if (InStr(a, kCaret) == 0) {
-    constexpr int kSmallest = 8;
-    if (room > 0)
-      while (g.TextSize > kSmallest && g.StringWidth(a) > room) Size(g, int(g.TextSize) - 1);
-    Put(g, a, ax, y);
-    return;
+    put(a, 0, y);
+    return ink;
   }
   const QString f1 = NthField(a, kCaret, 1);
-  Put(g, f1, ax, y);
+  put(f1, 0, y);
   int off = TextEnd(g, f1);
   const LeadingIndex second = SplitIndex(NthField(a, kCaret, 2));
-  Size(g, 10);
-  Put(g, second.text, ax + off, y - 3);
+  Size(g, small);
+  put(second.text, off, y - raise);
   off = Px(off + g.StringWidth(second.text));
-  Size(g, 12);
-  Put(g, second.rest, ax + off, y);
+  Size(g, size);
+  put(second.rest, off, y);
   const LeadingIndex third = SplitIndex(NthField(a, kCaret, 3));
   if (third.value != 0) {
     off = PxEnd(off + g.StringWidth(second.rest));
-    Size(g, 10);
-    g.DrawString(third.text, ax + off, y - 3);
+    Size(g, small);
+    put(third.text, off, y - raise);
   }
+  return ink;
+}
+
+// Drawn at 12 when its ink ends within `room` (or no room is given), else in the largest smaller
+// whole size at which it does, but not below 8, where it would no longer read on paper.
+void WordProblem(platform::Graphics& g, int i, int ax, int y, double room) {
+  constexpr int kSmallest = 8;
+  const QString& a = Ans1[i];
+  int size = 12;
+  if (room > 0)
+    while (size > kSmallest && WordAnswer(g, a, 0, 0, size, false) > room) --size;
+  WordAnswer(g, a, ax, y, size, true);
 }
 
 }  // namespace
@@ -138,7 +159,7 @@ void DrawAnswer(platform::Graphics& g, int i, int x, int y, bool numbered, doubl
   const int code = Topic[i];
   if (code <= 0) return;
   SetTimes12(g);
-  const int ax = x + 28;
+  const int ax = x + kAnswerIndent;
   const auto label = [&] {
     if (numbered) g.DrawString(platform::CStr(i) + QStringLiteral(". "), x, y);
   };

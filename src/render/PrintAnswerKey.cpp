@@ -12,8 +12,14 @@ using namespace Module1;
 namespace {
 
 constexpr int kColumnX[] = {0, 48, 214, 380};  // number labels of columns 1 ... 3
-// The width an answer may take: from its place after its number to the next column's number.
-constexpr double kAnswerRoom = kColumnX[2] - kColumnX[1] - 28;
+// How far right of its left edge an answer's ink may reach: two blanks of Times 12 short of the
+// next column's number, so that the two never read as one; in the third column, to where the
+// question pages' answer lines end.
+constexpr double kNumberGap = 6;
+constexpr double AnswerRoom(int column) {
+  const double end = column < 3 ? kColumnX[column + 1] - kNumberGap : kAnswerRight;
+  return end - (kColumnX[column] + kAnswerIndent);
+}
 
 // The title and " - Answers", the title cut so that both end short of the page label.
 QString Title(platform::Graphics& g, const PrintJob& job, int page) {
@@ -57,7 +63,7 @@ void PrintAnswerKey(PageFlow& flow, const PrintJob& job) {
     }
     ++Count;
     column = column % 3 + 1;
-    DrawAnswer(flow.g(), Count, kColumnX[column], y, true, kAnswerRoom);
+    DrawAnswer(flow.g(), Count, kColumnX[column], y, true, AnswerRoom(column));
     if (column == 3) {
       // Fractions stand a numerator over a denominator and need a deeper row.
       bool stacked = false;

@@ -95,6 +95,7 @@ class PrintTest : public ::testing::Test {
     for (int i = 0; i < Module1::kSlots; ++i) Module1::EmptySum(i);
     Module1::N = 0;
     Module1::NveIndices = 0;
+    Module1::CurrSymbol.clear();
     generators::Options() = {};
   }
 

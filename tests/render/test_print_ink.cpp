@@ -7,16 +7,13 @@
 // fractions or carry units of area and volume, under the options that change their texts, in
 // both layouts, on the question pages, in the answer key and in the preview.
 
-#include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPolygonF>
 #include <QStringList>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "render/Preview.h"
 #include "render/SumLayout.h"
+#include "support/Ink.h"
 #include "test_print_fixture.h"
 
 namespace print_test {
@@ -65,101 +62,6 @@ std::vector<Sheet> Sheets() {
   return s;
 }
 
-// One run of ink: the glyphs of one drawn line of text (with its underline, a fraction's bar),
-// or one line or shape.
-struct InkRun {
-  QPainterPath ink;
-  QRectF box;
-  QString what;
-  int page = 0;
-};
-
-// The outlines of a drawn text in the text state it was drawn in, one run per drawn line.
-void AddText(const Call& c, std::vector<InkRun>& runs) {
-  platform::MeasureGraphics m;
-  m.TextFont = c.font;
-  m.TextSize = c.size;
-  m.Bold = c.bold;
-  m.Italic = c.italic;
-  const QFont font = m.CurrentFont();
-  const QStringList lines = c.wrap > 0 ? m.WrapText(c.text, c.wrap) : QStringList{c.text};
-  for (qsizetype k = 0; k < lines.size(); ++k) {
-    const double y = c.y + double(k) * m.TextHeight();
-    InkRun r;
-    r.ink.addText(c.x, y, font, lines[k]);
-    if (c.underline) r.ink.addRect(m.UnderlineBar(c.x, y, m.StringWidth(lines[k])));
-    if (r.ink.isEmpty()) continue;  // blanks
-    r.box = r.ink.boundingRect();
-    r.what = QStringLiteral("\"%1\" at (%2, %3)").arg(lines[k].trimmed().left(24)).arg(c.x).arg(y);
-    r.page = c.page;
-    runs.push_back(r);
-  }
-}
-
-std::vector<InkRun> InkOf(const platform::RecordingGraphics& rec) {
-  std::vector<InkRun> runs;
-  for (const Call& c : rec.calls) {
-    if (c.op == QStringLiteral("DrawString")) {
-      AddText(c, runs);
-      continue;
-    }
-    QPainterPath shape;
-    if (c.op == QStringLiteral("DrawLine")) {
-      QPainterPath line;
-      line.moveTo(c.x, c.y);
-      line.lineTo(c.x2, c.y2);
-      QPainterPathStroker pen;
-      pen.setWidth(std::max(1.0, c.penWidth));
-      pen.setCapStyle(Qt::SquareCap);
-      shape = pen.createStroke(line);
-    } else if (c.op == QStringLiteral("FillRect") || c.op == QStringLiteral("FillOval")) {
-      shape.addRect(QRectF(c.x, c.y, c.w, c.h));
-    } else {
-      continue;  // frames and pictures stand apart from the text; ClearRect leaves no ink
-    }
-    runs.push_back({shape, shape.boundingRect(), c.op, c.page});
-  }
-  return runs;
-}
-
-// A shared region of ink counts when it is wider and taller than a quarter of a point.
-constexpr double kHair = 0.25;
-
-// The pairs of different runs that share ink.
-QStringList Touching(const std::vector<InkRun>& runs) {
-  QStringList faults;
-  std::vector<int> order(runs.size());
-  for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
-  std::sort(order.begin(), order.end(), [&runs](int a, int b) {
-    return std::pair(runs[a].page, runs[a].box.left()) <
-           std::pair(runs[b].page, runs[b].box.left());
-  });
-  for (size_t a = 0; a < order.size(); ++a) {
-    const InkRun& p = runs[order[a]];
-    for (size_t b = a + 1; b < order.size(); ++b) {
-      const InkRun& q = runs[order[b]];
-      if (q.page != p.page || q.box.left() >= p.box.right()) break;
-      const QRectF both = p.box.intersected(q.box);
-      if (both.width() <= kHair || both.height() <= kHair) continue;
-      const QPainterPath shared = p.ink.intersected(q.ink);
-      for (const QPolygonF& piece : shared.toFillPolygons()) {
-        const QRectF r = piece.boundingRect();
-        if (r.width() > kHair && r.height() > kHair) {
-          faults << QStringLiteral("page %1: %2 and %3 share ink %4 x %5 at (%6, %7)")
-                        .arg(p.page + 1)
-                        .arg(p.what, q.what)
-                        .arg(r.width(), 0, 'f', 2)
-                        .arg(r.height(), 0, 'f', 2)
-                        .arg(r.x(), 0, 'f', 1)
-                        .arg(r.y(), 0, 'f', 1);
-          break;
-        }
-      }
-    }
-  }
-  return faults;
-}
-
 // The check itself: an italic f with a raised 9 one pixel past its advance, as indices were
 // laid out, shares ink with it; placed where the layout now places it, the two stand apart.
 TEST(InkCheck, FindsAnIndexOnAnItalicLettersOverhang) {
@@ -174,7 +76,7 @@ TEST(InkCheck, FindsAnIndexOnAnItalicLettersOverhang) {
     g.DrawString(QStringLiteral("f"), 100, 100);
     render::SetFont(g, QStringLiteral("Times"), 10);
     g.DrawString(QStringLiteral("9"), indexX, 97);
-    return Touching(InkOf(g));
+    return ink::Touching(ink::Of(g));
   };
   EXPECT_EQ(drawn(byAdvance).size(), 1);
   EXPECT_TRUE(drawn(clear).isEmpty()) << drawn(clear).join('\n').toStdString();
@@ -191,9 +93,9 @@ TEST_P(InkApart, NoTwoPiecesTouchOnPaperOrInThePreview) {
     SCOPED_TRACE(answerSpaces ? "answer spaces" : "compact");
     platform::RecordingGraphics paper(612, 792);
     render::PrintPages(paper, Job(612, 792, answerSpaces, true));
-    const std::vector<InkRun> ink = InkOf(paper);
-    EXPECT_GT(ink.size(), size_t(Module1::N)) << "the sums left no ink";
-    const QStringList printed = Touching(ink);
+    const std::vector<ink::Run> runs = ink::Of(paper);
+    EXPECT_GT(runs.size(), size_t(Module1::N)) << "the sums left no ink";
+    const QStringList printed = ink::Touching(runs);
     EXPECT_TRUE(printed.isEmpty()) << printed.size() << " on paper, e.g.\n"
                                    << printed.mid(0, 6).join('\n').toStdString();
 
@@ -203,7 +105,7 @@ TEST_P(InkApart, NoTwoPiecesTouchOnPaperOrInThePreview) {
     render::PreviewResult out;
     platform::RecordingGraphics screen(580, 100000);
     render::PaintPreview(screen, in, out);
-    const QStringList shown = Touching(InkOf(screen));
+    const QStringList shown = ink::Touching(ink::Of(screen));
     EXPECT_TRUE(shown.isEmpty()) << shown.size() << " in the preview, e.g.\n"
                                  << shown.mid(0, 6).join('\n').toStdString();
   }
