@@ -95,6 +95,7 @@ class Reader {
     Ends();
     Blanks();
     Words();
+    Commas();
     if (checks_.sentence) SentenceEnd();
     return slips_;
   }
@@ -173,6 +174,63 @@ class Reader {
     const bool vowel = StartsWithVowelSound(next);
     if (a && vowel) Slip("\"a\" before a vowel sound", t.start, int(2 + next.size()));
     if (an && !vowel) Slip("\"an\" before a consonant sound", t.start, int(3 + next.size()));
+  }
+
+  // A comma between a subject and its verb: "A prism of length 12 cm, has", "How many books at
+  // $4 each, can it buy?". A comma before a verb is right where it closes an inserted phrase
+  // ("The base of a pyramid, vertex V, is") or an opening phrase before an inverted verb ("If it
+  // rains, will he come?"); the phrase that ends at the comma tells which by its first word.
+  void Commas() {
+    // Finite verbs that follow a subject; a few words, since a subject's verb is nearly always
+    // one of them in questions of this kind.
+    static const QSet<QString> verbs = {"is",  "are",   "was",  "were",  "has",   "have",    "had",
+                                        "can", "could", "will", "would", "costs", "contains"};
+    // Words that open a phrase set off between two commas, besides a participle in "-ing" ("Six
+    // men, working 5 hours a day, can").
+    static const QSet<QString> inserted = {
+        "each",   "vertex",   "which",   "who",     "whose", "where", "when", "if",      "unless",
+        "though", "although", "because", "since",   "once",  "while", "with", "without", "not",
+        "both",   "all",      "say",     "as",      "in",    "on",    "at",   "of",      "for",
+        "from",   "by",       "plus",    "however", "then",  "also"};
+    // Words that open a phrase before the main clause of a sentence.
+    static const QSet<QString> opening = {
+        "if",     "when",    "whenever", "given",     "since",  "after", "before",  "although",
+        "though", "because", "unless",   "while",     "once",   "as",    "from",    "in",
+        "on",     "at",      "for",      "to",        "by",     "with",  "without", "using",
+        "during", "now",     "then",     "otherwise", "however"};
+    static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
+    for (auto it = commaWord.globalMatch(text_); it.hasNext();) {
+      const auto m = it.next();
+      if (!verbs.contains(m.captured(1).toLower())) continue;
+      const int comma = int(m.capturedStart());
+      bool afterComma = false;
+      const QString first = FirstWord(PhraseBefore(comma, afterComma)).toLower();
+      const bool participle = first.size() >= 5 && first.endsWith(QLatin1String("ing"));
+      if (afterComma ? inserted.contains(first) || participle : opening.contains(first)) continue;
+      Slip("comma before verb", comma, int(m.capturedLength()));
+    }
+  }
+
+  // The phrase that ends at the comma at `comma`: from the comma, sentence end or line start
+  // before it; `afterComma` tells whether a comma opens it.
+  QString PhraseBefore(int comma, bool& afterComma) const {
+    int i = comma;
+    while (i > 0) {
+      const QChar c = text_[i - 1];
+      const bool blankAfter = i < text_.size() && text_[i].isSpace();
+      if (c == u'\n' || (blankAfter && QStringLiteral(".?!;:").contains(c))) break;
+      if (c == u',' && blankAfter) {
+        afterComma = true;
+        break;
+      }
+      --i;
+    }
+    return text_.mid(i, comma - i);
+  }
+
+  static QString FirstWord(const QString& phrase) {
+    const std::vector<Token> tokens = Tokens(phrase);
+    return tokens.empty() ? QString() : Bare(tokens.front().text);
   }
 
   bool SentenceStart(int at) const {

@@ -3,8 +3,8 @@
 // a window's label, a menu item, a message. It finds the slips a proof-reader marks without a
 // dictionary: a doubled word, a blank before "," or ".", two blanks inside a sentence, a blank
 // at either end, "a" where the next word (or number, as it is said) begins with a vowel sound and
-// "an" where it does not, "1" before a plural noun, and a question or sentence that does not end
-// with "." or "?".
+// "an" where it does not, "1" before a plural noun, a comma between a subject and its verb ("A
+// prism of length 12 cm, has"), and a question or sentence that does not end with "." or "?".
 
 #include <QString>
 #include <QStringList>

@@ -20,7 +20,7 @@ void L923AreaMisc2() {
   const int a = l * b;
   // Values: L, b, P, A.
   static constexpr Phrasing kRows[] = {
-      {"The area of a rectangle of length %1 cm, is %4 cm^2. Find its breadth and perimeter.",
+      {"The area of a rectangle of length %1 cm is %4 cm^2. Find its breadth and perimeter.",
        "%2 cm; %3 cm"},
       {"Find the perimeter of a rectangle %1 cm long with an area of %4 cm^2.", "%3 cm"},
       {"The area of a rectangle is %4 cm^2. Find its length and perimeter if its breadth is %2 "
@@ -31,7 +31,7 @@ void L923AreaMisc2() {
       {"Find the area of a rectangle of length %1 cm, given that its perimeter is %3 cm.",
        "%4 cm^2"},
       {"The perimeter of a rectangle is %3 cm. Find its area if its length is %1 cm.", "%4 cm^2"},
-      {"A rectangle of breadth %2 cm, has a perimeter of %3 cm. Find its length and area.",
+      {"A rectangle of breadth %2 cm has a perimeter of %3 cm. Find its length and area.",
        "%1 cm; %4 cm^2"},
       {"What is the area of a rectangle of length %1 cm, given that its perimeter is %3 cm?",
        "%4 cm^2"},

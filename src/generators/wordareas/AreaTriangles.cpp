@@ -18,8 +18,8 @@ void L923AreaTriangles1() {
   const double a = double(x * y) / 2.0;
   // x is the base in rows 1, 2, 3 and 5 and the height in rows 4 and 6.
   static constexpr Phrasing kRows[] = {
-      {"Find the area of a triangle with a base of %1 cm, and a height of %2 cm.", "%3 cm^2"},
-      {"A triangle has a base of %1 cm, and a height of %2 cm. Find its area.", "%3 cm^2"},
+      {"Find the area of a triangle with a base of %1 cm and a height of %2 cm.", "%3 cm^2"},
+      {"A triangle has a base of %1 cm and a height of %2 cm. Find its area.", "%3 cm^2"},
       {"The area of a triangle is %3 cm^2. Given that its base is %1 cm, find its height.",
        "%2 cm"},
       {"The height of a triangle is %1 cm and its base is %2 cm. Find its area.", "%3 cm^2"},

@@ -86,7 +86,7 @@ void L922PerimeterParm3() {
       {"The perimeter of a parallelogram is %4 cm and its longer side is %3 times its shorter "
        "side. Find the dimensions of the parallelogram.",
        "%1 cm by %2 cm"},
-      {"A piece of wire can be bent to form a rhombus of side %5 cm long. It is then reshaped "
+      {"A piece of wire can be bent to form a rhombus of side %5 cm. It is then reshaped "
        "into a parallelogram with a longer side of %1 cm. Find the shorter side.",
        "%2 cm"},
   };
@@ -136,7 +136,7 @@ void L922PerimeterTrap2() {
       {"The perimeter of an isosceles trapezium is %4 cm and its two parallel sides are %1 cm and "
        "%3 cm respectively. Find the length of each of its two equal sides.",
        "%2 cm"},
-      {"The perimeter of a trapezium ABCD in which AB = CD, is %4 cm. Given that the 2 parallel "
+      {"The perimeter of a trapezium ABCD in which AB = CD is %4 cm. Given that the 2 parallel "
        "sides AD = %1 cm and BC = %3 cm, find AB.",
        "%2 cm"},
   };

@@ -107,7 +107,7 @@ void L922PerimeterRect3() {
       {"The perimeter of a rectangle is %4 cm and its length is %3 times its breadth. Find its "
        "length.",
        "%1 cm"},
-      {"A piece of wire can be bent to form a square of side %5 cm long. It is then reshaped into "
+      {"A piece of wire can be bent to form a square of side %5 cm. It is then reshaped into "
        "a rectangle of length %1 cm. Find the breadth of the rectangle.",
        "%2 cm"},
   };

@@ -66,13 +66,13 @@ void L923AreaMisc9() {
       {"From a sheet of cardboard, %1 cm by %2 cm, the maximum number of %3-cm diameter discs are "
        "cut. Find the number of discs.",
        "%5"},
-      {"The maximum number of discs, each of radius %4 cm are cut from a cardboard %1 cm by %2 cm. "
-       "Find the area of cardboard wasted. [Take π = 3.14].",
+      {"The maximum number of discs, each of radius %4 cm, are cut from a cardboard %1 cm by %2 "
+       "cm. Find the area of cardboard wasted. [Take π = 3.14].",
        "%6 cm^2"},
-      {"As many as possible discs of diameter %3 cm are punched from a sheet of metal %1 cm by %2 "
+      {"As many discs of diameter %3 cm as possible are punched from a sheet of metal %1 cm by %2 "
        "cm. Find the area of metal wasted. [Take π = 3.14].",
        "%6 cm^2"},
-      {"Find the area of a sheet of cardboard %1 cm by %2 cm that is left, after cutting out as "
+      {"Find the area of a sheet of cardboard %1 cm by %2 cm that is left after cutting out as "
        "many %3-cm diameter discs as possible. [Take π = 3.14].",
        "%6 cm^2"},
   };

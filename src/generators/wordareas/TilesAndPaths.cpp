@@ -36,13 +36,13 @@ void L923AreaMisc1() {
   // Values: s, the length with its unit, the width with its unit, n.
   static constexpr Phrasing kRows[] = {
       {"Find the number of %1-cm square tiles required to cover an area %2 by %3.", "%4"},
-      {"An area %2 long, %3 wide is to be covered with tiles, each %1 cm by %1 cm. Find the number "
-       "of tiles needed.",
+      {"An area %2 long and %3 wide is to be covered with tiles, each %1 cm by %1 cm. Find the "
+       "number of tiles needed.",
        "%4"},
       {"A floor %2 long and %3 wide is to be tiled with %1-cm square tiles. Find the number of "
        "tiles needed.",
        "%4"},
-      {"How many tiles, each %1 cm by %1 cm square are required to cover an area %2 long by %3 "
+      {"How many tiles, each %1 cm by %1 cm square, are required to cover an area %2 long by %3 "
        "wide?",
        "%4"},
   };
@@ -71,7 +71,7 @@ void L923AreaMisc7() {
       {"A rectangular field is %2 m long and %3 m wide. It is surrounded by a path %1 m wide. Find "
        "the area of the path.",
        "%4 m^2"},
-      {"A field in the shape of a rectangle of length %2 m and breadth %3 m, is surrounded by a "
+      {"A field in the shape of a rectangle of length %2 m and breadth %3 m is surrounded by a "
        "path %1 m wide. Find the area of the path.",
        "%4 m^2"},
       {"A concrete path %1 m wide is built around a rectangular field %2 m long and %3 m wide. "

@@ -44,7 +44,7 @@ void L919Qe11Speed() {
   Write(faster ? "A man travels a distance of " + S(distance) +
                      " km at a certain speed. He finds that if he increases the speed by " +
                      S(change) + " km/h, he could save " + t + unit +
-                     " for the journey. Find the original speed."
+                     " on the journey. Find the original speed."
                : "A man travels a distance of " + S(distance) +
                      " km at a certain speed. He finds that if he decreases the speed by " +
                      S(change) + " km/h, he would take " + t + unit +
@@ -72,7 +72,7 @@ void L919Qe12Wages() {
           S(n) + " days");
   else
     Write("A's daily wage is " + ew + " less than B's daily wage. B worked " + S(d) + days +
-              "A and they both earned " + ee + " each. Find the number of days A worked.",
+              "A and they each earned " + ee + ". Find the number of days A worked.",
           S(n + d) + " days");
 }
 

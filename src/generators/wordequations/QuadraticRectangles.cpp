@@ -51,8 +51,8 @@ void L919Qe15PathOfRect() {
   const QString area = S((b + 2 * w) * (l + 2 * w) - b * l);
   const QString lawn = S(l) + " m by " + S(b) + " m";
   Write(r.InRange(1, 2) == 1
-            ? "The rectangular lawn " + lawn +
-                  ", has a path of uniform width around it. Find the width of the path if its "
+            ? "A rectangular lawn " + lawn +
+                  " has a path of uniform width around it. Find the width of the path if its "
                   "area is " +
                   area + " m^2."
             : "A path of uniform width, with an area of " + area +

@@ -71,7 +71,7 @@ constexpr Phrasing kSalary[] = {
      "sales.",
      "{$}{S}"},
     {"A sales representative is paid a fixed salary of {$}{F}, plus a commission of {P}% on his "
-     "total sales. If his total sales for a particular month is {$}{S}, calculate his income for "
+     "total sales. If his total sales for a particular month are {$}{S}, calculate his income for "
      "the month.",
      "{$}{T}"},
     {"A man sold {$}{S} worth of goods in a certain month. If he is paid a basic salary plus a "
@@ -83,7 +83,7 @@ constexpr Phrasing kSalary[] = {
      "{$}{T}. What percentage of the sales was his commission?",
      "{P}%"},
     {"A salesman is paid a commission of {P}% of his total sales and a fixed salary of {$}{F}. For "
-     "a certain month, his total sales was {$}{S}. Find his total income for the month.",
+     "a certain month, his total sales were {$}{S}. Find his total income for the month.",
      "{$}{T}"},
 };
 

@@ -61,7 +61,7 @@ constexpr Phrasings kLargePrices = {{
     {"A man is given a discount of {R}% off the marked price of a refrigerator. If the discount is "
      "{$}{D}, find how much the man has to pay for the refrigerator.",
      "{$}{S}"},
-    {"A bedroom set is sold at a discount of {R}% off the usual price. If the discount of the set "
+    {"A bedroom set is sold at a discount of {R}% off the usual price. If the discount on the set "
      "is {$}{D}, find its usual price.",
      "{$}{M}"},
 }};

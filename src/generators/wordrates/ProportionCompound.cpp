@@ -33,7 +33,7 @@ void L920PptWagesCpd() {
   const auto [h1, h2] = DistinctPair(r, 4, 12);
   const QString w1 = Cur(Grouped(m1 * h1 * rate)), w2 = Cur(Grouped(m2 * h2 * rate));
   if (r.InRange(1, 2) == 1) {
-    Write("The wages of " + S(m1) + " men working for " + S(h1) + " hours is " + w1 +
+    Write("The wages of " + S(m1) + " men working for " + S(h1) + " hours are " + w1 +
               ". Find the wages of " + S(m2) + " men working for " + S(h2) + " hours.",
           w2);
   } else {

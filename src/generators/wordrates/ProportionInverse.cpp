@@ -122,7 +122,7 @@ void L920PptLibraryBooks() {
   } while (!IsWhole(x));
   if (r.InRange(1, 2) == 1) {
     Write("A library has enough money to buy " + S(n) + " books at " + P(c) +
-              " each. How many books at " + P(e) + " each, can it buy?",
+              " each. How many books at " + P(e) + " each can it buy?",
           Counted(S(x), "book", "books"));
   } else {
     Write("A man has enough money to buy " + S(n) + " articles at " + P(c) +

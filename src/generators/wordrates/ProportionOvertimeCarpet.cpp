@@ -62,9 +62,9 @@ void L920PptCarpetCost() {
                        " m by " + S(b2) + " m.",
                    asked);
     case 2:
-      return Write("A carpet of length " + S(l1) + " m and breadth " + S(b1) + " m, costs " +
-                       given + ". How much will a similar carpet " + S(l2) + " m long and " +
-                       S(b2) + " m wide cost?",
+      return Write("A carpet of length " + S(l1) + " m and breadth " + S(b1) + " m costs " + given +
+                       ". How much will a similar carpet " + S(l2) + " m long and " + S(b2) +
+                       " m wide cost?",
                    asked);
     default:
       return Write("Find the cost of a carpet " + S(l1) + " m by " + S(b1) +

@@ -26,7 +26,7 @@ void L920RatioNumbers() {
     case 2:
       return Write("The number of TV sets sold by a shop is " + S(p) +
                        " and the number of radio sets sold is " + S(q) +
-                       ". Find the ratio of TV sets to the radio sets sold.",
+                       ". Find the ratio of TV sets to radio sets sold.",
                    RatioText({a, b}));
     default:
       return Write("At an event there were " + S(q) + " boys and " + S(p) +

@@ -64,9 +64,8 @@ void L928AreaCone2() {
   static constexpr std::array<const char*, 2> kQuestions = {
       "A solid cone has a base diameter of {d} cm. Given that its surface area is {A} cm^2, find "
       "its slant height. [Take π = 22/7].",
-      "The total surface area of a solid cone with a base diameter of {d} cm, is {A} cm^2. Find "
-      "its "
-      "slant height. [Take π = 22/7].",
+      "The total surface area of a solid cone with a base diameter of {d} cm is {A} cm^2. Find "
+      "its slant height. [Take π = 22/7].",
   };
   WriteProblem(random, kQuestions, "{l} cm",
                {{"d", Whole(2 * r)}, {"A", Whole(area)}, {"l", Whole(l)}});
@@ -133,7 +132,7 @@ void L928AreaCone6() {
       {"Find the total surface area of a solid cone with a base diameter of {d} cm, given that its "
        "height is {h} cm. [Take π = 22/7].",
        "{A} cm^2"},
-      {"The base radius of a solid cone of height {h} cm, is {r} cm. Find (i) the slant height, "
+      {"The base radius of a solid cone of height {h} cm is {r} cm. Find (i) the slant height, "
        "(ii) the surface area of the cone. [Take π = 22/7].",
        "{s} cm; {A} cm^2"},
       {"A solid cone has a base diameter of {d} cm. Given that its height is {h} cm, find (i) its "
@@ -156,10 +155,10 @@ void L928AreaCone7() {
   const ConeOfHeight c = ConeOfHeight::Draw(random);
   const double area = (3.14 * c.r) * (c.r + c.s);
   static constexpr std::array<Phrasing, 4> kPhrasings = {{
-      {"The base diameter of a solid cone is {d} cm. Given the height of the cone is {h} cm, find "
-       "(i) its slant height, and (ii) its surface area. [Take π = 3.14].",
+      {"The base diameter of a solid cone is {d} cm. Given that the height of the cone is {h} cm, "
+       "find (i) its slant height, and (ii) its surface area. [Take π = 3.14].",
        "{s} cm; {A} cm^2"},
-      {"The base radius of a solid cone of height {h} cm, is {r} cm. Find (i) the slant height, "
+      {"The base radius of a solid cone of height {h} cm is {r} cm. Find (i) the slant height, "
        "(ii) the surface area of the cone. [Take π = 3.14].",
        "{s} cm; {A} cm^2"},
       {"A solid cone has a base diameter of {d} cm. Given that its height is {h} cm, find (i) its "
@@ -182,7 +181,7 @@ void L928AreaCone8() {
   const ConeOfHeight c = ConeOfHeight::Draw(random);
   const double curved = (3.14 * c.r) * c.s;
   static constexpr std::array<Phrasing, 3> kPhrasings = {{
-      {"The height of a solid cone with a base radius of {r} cm, is {h} cm. Find (i) the slant "
+      {"The height of a solid cone with a base radius of {r} cm is {h} cm. Find (i) the slant "
        "height, and (ii) the area of the curved surface of the cone. [Take π = 3.14].",
        "{s} cm; {C} cm^2"},
       {"The base radius of a solid cone is {r} cm and its height is {h} cm. Find (i) the slant "

@@ -31,7 +31,7 @@ void L928AVCone1() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "Find the total surface area and volume of a solid cone with a base diameter of {d} cm, "
       "given that its height is {h} cm and its slant height is {l} cm. [Take π = 22/7].",
-      "The base radius of a solid cone of height {h} cm, is {r} cm. Its slant height is {l} cm. "
+      "The base radius of a solid cone of height {h} cm is {r} cm. Its slant height is {l} cm. "
       "Find (i) the surface area, (ii) the volume of the cone. [Take π = 22/7].",
       "A solid cone has a base diameter of {d} cm. Given that its height is {h} cm and its slant "
       "height is {l} cm, find (i) its surface area, (ii) its volume. [Take π = 22/7].",
@@ -55,11 +55,11 @@ void L928AVCone2() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "Find the surface area and volume of a solid cone which has a base diameter of {d} cm, a "
       "height of {h} cm and a slant height of {l} cm. [Take π = 3.14].",
-      "A solid cone of height {h} cm, has a base radius of {r} cm and a slant height of {l} cm. "
+      "A solid cone of height {h} cm has a base radius of {r} cm and a slant height of {l} cm. "
       "Find (i) its surface area, (ii) its volume. [Take π = 3.14].",
       "A solid cone has a base diameter of {d} cm. Given that its height is {h} cm and its slant "
       "height is {l} cm, find (i) its surface area, (ii) its volume. [Take π = 3.14].",
-      "The height of a solid cone with a base radius of {r} cm, is {h} cm. Its slant height is {l} "
+      "The height of a solid cone with a base radius of {r} cm is {h} cm. Its slant height is {l} "
       "cm. Find (i) its surface area, (ii) its volume. [Take π = 3.14].",
   };
   WriteProblem(random, kQuestions, "{A} cm^2; {V} cm^3",
@@ -109,13 +109,13 @@ void L928AVCone4() {
   // The slant height, not stated, to two decimals; the area is worked from it.
   const double l = TwoDecimals(std::sqrt(double(r * r + h * h)));
   static constexpr std::array<const char*, 4> kQuestions = {
-      "A solid cone with a base diameter of {d} cm, has a height of {h} cm. Find (i) its volume, "
+      "A solid cone with a base diameter of {d} cm has a height of {h} cm. Find (i) its volume, "
       "(ii) its total surface area. [Take π = 22/7].",
-      "The base radius of a solid cone of height {h} cm, is {r} cm. Find (i) the volume, (ii) the "
+      "The base radius of a solid cone of height {h} cm is {r} cm. Find (i) the volume, (ii) the "
       "surface area of the cone. [Take π = 22/7].",
       "A solid cone has a base diameter of {d} cm. Given that its height is {h} cm, find (i) its "
       "volume, (ii) its surface area. [Take π = 22/7].",
-      "The height of a solid cone with a base radius of {r} cm, is {h} cm. Find (i) the volume, "
+      "The height of a solid cone with a base radius of {r} cm is {h} cm. Find (i) the volume, "
       "(ii) the surface area of the cone. [Take π = 22/7].",
   };
   WriteProblem(random, kQuestions, "{V} cm^3; {A} cm^2",
@@ -133,7 +133,7 @@ void L928AVCone5() {
   DrawWholeVolumeCone(random, r, h, volume);
   const double l = TwoDecimals(std::sqrt(double(r * r + h * h)));
   static constexpr std::array<Phrasing, 4> kPhrasings = {{
-      {"The volume of a solid cone with a base diameter of {d} cm, is {V} cm^3. Find (i) the "
+      {"The volume of a solid cone with a base diameter of {d} cm is {V} cm^3. Find (i) the "
        "height, (ii) the surface area of the cone. [Take π = 22/7].",
        "{h} cm; {A} cm^2"},
       {"The base radius of a solid cone is {r} cm and its volume is {V} cm^3. Find (i) the height, "
@@ -168,7 +168,7 @@ void L928AVCone6() {
   static constexpr std::array<const char*, 3> kQuestions = {
       "The base diameter of a solid cone is {d} cm. Given that its volume is {V} cm^3, find (i) "
       "the height, and (ii) the surface area of the cone. [Take π = 3.14].",
-      "A solid cone of volume {V} cm^3, has a radius of {r} cm. Find (i) its height, (ii) its "
+      "A solid cone of volume {V} cm^3 has a radius of {r} cm. Find (i) its height, (ii) its "
       "surface area. [Take π = 3.14].",
       "A solid cone has a base diameter of {d} cm. Given that its volume is {V} cm^3, find (i) its "
       "height, (ii) its surface area. [Take π = 3.14].",
@@ -191,10 +191,10 @@ void L928AVCone7() {
   const double radius = RadiusOfStatedVolume(AsStated(volume), h);
   const double l = TwoDecimals(std::sqrt(radius * radius + double(h * h)));
   static constexpr std::array<Phrasing, 3> kPhrasings = {{
-      {"The volume of a solid cone with a height of {h} cm, is {V} cm^3. Find (i) the base radius, "
+      {"The volume of a solid cone with a height of {h} cm is {V} cm^3. Find (i) the base radius, "
        "(ii) the surface area of the cone. [Take π = 3.14].",
        "{r} cm; {A} cm^2"},
-      {"A cone of height {h} cm, has a volume of {V} cm^3. Find (i) the diameter of its base, (ii) "
+      {"A cone of height {h} cm has a volume of {V} cm^3. Find (i) the diameter of its base, (ii) "
        "its surface area. [Take π = 3.14].",
        "{d} cm; {A} cm^2"},
       {"A solid cone has a volume of {V} cm^3. Given that its height is {h} cm, find (i) its base "

@@ -20,7 +20,7 @@ void L928VolCone1() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "Find the volume of a cone with a base diameter of {d} cm, given that its height is {h} cm. "
       "[Take π = 22/7].",
-      "The base radius of a cone of height {h} cm, is {r} cm. Find the volume of the cone. [Take π "
+      "The base radius of a cone of height {h} cm is {r} cm. Find the volume of the cone. [Take π "
       "= 22/7].",
       "A cone has a base diameter of {d} cm. Given that its height is {h} cm, find its volume. "
       "[Take π = 22/7].",
@@ -40,7 +40,7 @@ void L928VolCone2() {
       "Find the volume of a solid cone with a base diameter of {d} cm, given that its height is "
       "{h} "
       "cm. [Take π = 3.14].",
-      "A cone of height {h} cm, has a radius of {r} cm. Find its volume. [Take π = 3.14].",
+      "A cone of height {h} cm has a radius of {r} cm. Find its volume. [Take π = 3.14].",
       "A cone has a base diameter of {d} cm. Given that its height is {h} cm, find its volume. "
       "[Take π = 3.14].",
       "What is the volume of a solid cone with a base radius of {r} cm and a height of {h} cm? "
@@ -56,7 +56,7 @@ void L928VolCone3() {
   double v = 0;
   DrawWholeVolumeCone(random, r, h, v);
   static constexpr std::array<Phrasing, 4> kPhrasings = {{
-      {"The volume of a cone with a base diameter of {d} cm, is {V} cm^3. Find the height of the "
+      {"The volume of a cone with a base diameter of {d} cm is {V} cm^3. Find the height of the "
        "cone. [Take π = 22/7].",
        "{h} cm"},
       {"The base radius of a solid cone is {r} cm and its volume is {V} cm^3. Find the height of "
@@ -84,7 +84,7 @@ void L928VolCone4() {
   static constexpr std::array<const char*, 3> kQuestions = {
       "Find the height of a cone with a base diameter of {d} cm, given that its volume is {V} "
       "cm^3. [Take π = 3.14].",
-      "A solid cone of volume {V} cm^3, has a radius of {r} cm. Find its height. [Take π = 3.14].",
+      "A solid cone of volume {V} cm^3 has a radius of {r} cm. Find its height. [Take π = 3.14].",
       "A cone has a base diameter of {d} cm. Given that its volume is {V} cm^3, find its height. "
       "[Take π = 3.14].",
   };
@@ -104,10 +104,10 @@ void L928VolCone5() {
   // radius as written, so both templates agree on the same numbers.
   const double radius = RadiusOfStatedVolume(AsStated(v), h);
   static constexpr std::array<Phrasing, 3> kPhrasings = {{
-      {"The volume of a cone with a height of {h} cm, is {V} cm^3. Find the base radius of the "
+      {"The volume of a cone with a height of {h} cm is {V} cm^3. Find the base radius of the "
        "cone. [Take π = 3.14].",
        "{r} cm"},
-      {"A cone of height {h} cm, has a volume of {V} cm^3. Find the diameter of its base. [Take π "
+      {"A cone of height {h} cm has a volume of {V} cm^3. Find the diameter of its base. [Take π "
        "= 3.14].",
        "{d} cm"},
       {"A solid cone has a volume of {V} cm^3. Given that its height is {h} cm, find its base "

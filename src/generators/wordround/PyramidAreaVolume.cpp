@@ -46,7 +46,7 @@ void L927AVPyramid1() {
       "A solid pyramid is {h} cm high and its base is a square of side {d} cm. Given that the "
       "slant "
       "height of each side is {s} cm, find (i) its surface area, (ii) its volume.",
-      "The height of a pyramid with a square base of side {d} cm, is {h} cm and each of its sides "
+      "The height of a pyramid with a square base of side {d} cm is {h} cm and each of its sides "
       "is a triangle with a slant height of {s} cm. Find (i) its surface area, and (ii) its "
       "volume.",
   };
@@ -66,7 +66,7 @@ void L927AVPyramid2() {
       "{short} cm. Its height is {h} cm. The height of triangle VAB is {sLong} cm and that of "
       "triangle VBC is {sShort} cm. Find (i) the total surface area, and (ii) the volume of the "
       "pyramid.",
-      "The base of a solid pyramid of height {h} cm, is a rectangle ABCD. AB = {long} cm and BC = "
+      "The base of a solid pyramid of height {h} cm is a rectangle ABCD. AB = {long} cm and BC = "
       "{short} cm. V is the vertex of the pyramid. The height of triangle VAB is {sLong} cm and "
       "the "
       "height of triangle VBC is {sShort} cm. Find the surface area and volume of the pyramid.",
@@ -144,11 +144,11 @@ void L927AVPyramid5() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "A solid pyramid has a square base of side {d} cm. Its volume is {V} cm^3. Find (i) its "
       "height, (ii) its surface area.",
-      "A pyramid which has a square base of side {d} cm, has a volume of {V} cm^3. Find (i) its "
+      "A pyramid which has a square base of side {d} cm has a volume of {V} cm^3. Find (i) its "
       "height, (ii) its surface area.",
       "The base of a solid pyramid is a square of side {d} cm. Given that its volume is {V} cm^3, "
       "find (i) its height, (ii) its surface area.",
-      "The volume of a pyramid with a square base of side {d} cm, is {V} cm^3. Calculate (i) its "
+      "The volume of a pyramid with a square base of side {d} cm is {V} cm^3. Calculate (i) its "
       "height, (ii) its surface area.",
   };
   WriteProblem(random, kQuestions, "{h} cm; {A} cm^2",
@@ -166,12 +166,12 @@ void L927AVPyramid6() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "A solid pyramid has a square base and its volume is {V} cm^3. Its height is {h} cm. Find "
       "(i) the length of each side of its base, (ii) its surface area.",
-      "A pyramid of volume {V} cm^3, has a square base. Its height is {h} cm. Find (i) the length "
+      "A pyramid of volume {V} cm^3 has a square base. Its height is {h} cm. Find (i) the length "
       "of the side of its base, (ii) its surface area.",
       "The base of a solid pyramid is a square. Given that its volume is {V} cm^3 and its height "
       "is "
       "{h} cm, find (i) the length of its base, (ii) its surface area.",
-      "The height of a pyramid with a square base and volume of {V} cm^3, is {h} cm. Calculate (i) "
+      "The height of a pyramid with a square base and volume of {V} cm^3 is {h} cm. Calculate (i) "
       "the length of a side of its base, (ii) its surface area.",
   };
   WriteProblem(random, kQuestions, "{d} cm; {A} cm^2",
@@ -205,7 +205,7 @@ void L927AVPyramid7() {
       "A pyramid has a volume of {V} cm^3. Its base is a rectangle of length {L} cm and breadth "
       "{W} "
       "cm. Find (i) its height, and (ii) its surface area.",
-      "The base of a pyramid of volume {V} cm^3, is a rectangle of length {L} cm and width {W} cm. "
+      "The base of a pyramid of volume {V} cm^3 is a rectangle of length {L} cm and width {W} cm. "
       "Calculate (i) the height, and (ii) the surface area of the pyramid.",
   };
   WriteProblem(random, kQuestions, "{h} cm; {A} cm^2",

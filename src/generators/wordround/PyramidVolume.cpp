@@ -28,7 +28,7 @@ void L927VolPyramid1() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "Find the volume of a solid pyramid with a square base of side {s} cm, given that its height "
       "is {h} cm.",
-      "A pyramid which has a square base of side {s} cm, is {h} cm high. Find its volume.",
+      "A pyramid which has a square base of side {s} cm is {h} cm high. Find its volume.",
       "The base of a solid pyramid is a square of side {s} cm. Given that its height is {h} cm, "
       "find its volume.",
       "Find the volume of a pyramid with a square base of side {s} cm and a height of {h} cm.",
@@ -76,11 +76,11 @@ void L927VolPyramid3() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "A solid pyramid has a square base of side {s} cm. Its volume is {V} cm^3. What is its "
       "height?",
-      "A pyramid which has a square base of side {s} cm, has a volume of {V} cm^3. Find its "
+      "A pyramid which has a square base of side {s} cm has a volume of {V} cm^3. Find its "
       "height.",
       "The base of a solid pyramid is a square of side {s} cm. Given that its volume is {V} cm^3, "
       "find its height.",
-      "The volume of a pyramid with a square base of side {s} cm, is {V} cm^3. Calculate its "
+      "The volume of a pyramid with a square base of side {s} cm is {V} cm^3. Calculate its "
       "height.",
   };
   WriteProblem(random, kQuestions, "{h} cm", {{"s", Whole(s)}, {"V", Measure(v)}, {"h", Whole(h)}});
@@ -98,12 +98,12 @@ void L927VolPyramid4() {
   static constexpr std::array<const char*, 4> kQuestions = {
       "A solid pyramid has a square base and its volume is {V} cm^3. Its height is {h} cm. What is "
       "the length of each side of the base?",
-      "A pyramid of volume {V} cm^3, has a square base. Its height is {h} cm. Find the length of "
+      "A pyramid of volume {V} cm^3 has a square base. Its height is {h} cm. Find the length of "
       "the side of its base.",
       "The base of a solid pyramid is a square. Given that its volume is {V} cm^3 and its height "
       "is "
       "{h} cm, find the length of its base.",
-      "The height of a pyramid with a square base and volume of {V} cm^3, is {h} cm. Calculate the "
+      "The height of a pyramid with a square base and volume of {V} cm^3 is {h} cm. Calculate the "
       "length of a side of its base.",
   };
   WriteProblem(random, kQuestions, "{s} cm", {{"V", Measure(v)}, {"h", Whole(h)}, {"s", Whole(s)}});
@@ -127,7 +127,7 @@ void L927VolPyramid5() {
       "A pyramid has a volume of {V} cm^3. Its base is a rectangle of length {l} cm and breadth "
       "{b} "
       "cm. What is its height?",
-      "The base of a pyramid of volume {V} cm^3, is a rectangle of length {l} cm and width {b} cm. "
+      "The base of a pyramid of volume {V} cm^3 is a rectangle of length {l} cm and width {b} cm. "
       "Calculate the height of the pyramid.",
   };
   WriteProblem(random, kQuestions, "{h} cm",

@@ -78,7 +78,7 @@ void L924AVCuboid1() {
       {"Find the height and total surface area of a cuboid of length {l} cm, breadth {b} cm and "
        "volume {V} cm^3.",
        "{h} cm; {area} cm^2"},
-      {"A solid cuboid is {l} cm long, and {h} cm high. Its volume is {V} cm^3. Find (i) its "
+      {"A solid cuboid is {l} cm long and {h} cm high. Its volume is {V} cm^3. Find (i) its "
        "width, (ii) its surface area.",
        "{b} cm; {area} cm^2"},
       {"The volume of a solid cuboid is {V} cm^3. It is {b} cm wide and {h} cm high. Find (i) its "
@@ -96,7 +96,7 @@ void L924AVCuboid2() {
       {"Find the height and volume of a cuboid of length {l} cm, breadth {b} cm and surface area "
        "{area} cm^2.",
        "{h} cm; {V} cm^3"},
-      {"A solid cuboid {l} cm long and {h} cm high, has a surface area of {area} cm^2. Find (i) "
+      {"A solid cuboid {l} cm long and {h} cm high has a surface area of {area} cm^2. Find (i) "
        "its width, (ii) its volume.",
        "{b} cm; {V} cm^3"},
       {"The surface area of a solid cuboid is {area} cm^2. Its width is {b} cm and its height is "
@@ -112,7 +112,7 @@ void L924AVCuboid2() {
 void L924AVCuboid3() {
   // A volume up to 1000 cm^3 is stated in cm^3, a larger one in litres.
   static constexpr Phrasing kPhrasings[2][2] = {
-      {{"The volume of liquid in a cuboid of length {l} cm, breadth {b} cm and height {h} cm, is "
+      {{"The volume of liquid in a cuboid of length {l} cm, breadth {b} cm and height {h} cm is "
         "{V} cm^3. Find (i) the depth of the liquid, (ii) the surface area of the cuboid in "
         "contact with the liquid.",
         "{d} cm; {area} cm^2"},
@@ -120,11 +120,11 @@ void L924AVCuboid3() {
         "{b} cm and height {h} cm. Find (i) the depth of the water, (ii) the total surface area "
         "of the container that is in contact with water.",
         "{d} cm; {area} cm^2"}},
-      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {V} cm^3 of water. "
+      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high contains {V} cm^3 of water. "
         "Calculate (i) the depth of the water, (ii) the total surface area of the tank which is "
         "in contact with water.",
         "{d} cm; {area} cm^2"},
-       {"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {c} litres of "
+       {"A rectangular tank {l} cm long, {b} cm wide and {h} cm high contains {c} litres of "
         "water. Calculate (i) the depth of the water, (ii) the total surface area of the tank "
         "which is in contact with water.",
         "{d} cm; {area} cm^2"}},

@@ -130,7 +130,7 @@ void L924VolCuboid2() {
        {"How many litres of liquid are there in a container which is a cuboid of length {l} cm, "
         "breadth {b} cm and height {h} cm, when the liquid is {d} cm deep?",
         "{c} litres"}},
-      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains water to a depth "
+      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high contains water to a depth "
         "of {d} cm. Find the volume of the water.",
         "{V} cm^3"},
        {"A rectangular tank of length {l} cm, breadth {b} cm and height {h} cm contains water to "
@@ -142,7 +142,7 @@ void L924VolCuboid2() {
 
 void L924VolCuboid3() {
   static constexpr Phrasing kPhrasings[3] = {
-      {"The volume of a cuboid of length {l} cm and breadth {b} cm, is {V} cm^3. Find its height.",
+      {"The volume of a cuboid of length {l} cm and breadth {b} cm is {V} cm^3. Find its height.",
        "{h} cm"},
       {"A solid cuboid is {l} cm long and {h} cm high. It has a volume of {V} cm^3. Find its "
        "width.",
@@ -155,16 +155,16 @@ void L924VolCuboid3() {
 
 void L924VolCuboid4() {
   static constexpr Phrasing kPhrasings[2][2] = {
-      {{"The volume of liquid in a cuboid of length {l} cm, breadth {b} cm and height {h} cm, is "
+      {{"The volume of liquid in a cuboid of length {l} cm, breadth {b} cm and height {h} cm is "
         "{V} cm^3. Find the depth of the liquid.",
         "{d} cm"},
        {"{c} litres of a liquid are poured into a rectangular container of length {l} cm, "
         "breadth {b} cm and height {h} cm. What is the depth of the liquid?",
         "{d} cm"}},
-      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {V} cm^3 of water. "
+      {{"A rectangular tank {l} cm long, {b} cm wide and {h} cm high contains {V} cm^3 of water. "
         "Find the depth of the water.",
         "{d} cm"},
-       {"A rectangular tank {l} cm long, {b} cm wide and {h} cm high, contains {c} litres of "
+       {"A rectangular tank {l} cm long, {b} cm wide and {h} cm high contains {c} litres of "
         "water. Find the depth of the water.",
         "{d} cm"}},
   };

@@ -52,7 +52,7 @@ void L926AreaCylin2() {
       {"The diameter of a solid cylinder is {d} cm. Given that its surface area is {area} cm^2, "
        "find its height. [Take π = 22/7].",
        "{h} cm"},
-      {"A closed cylinder with a surface area of {area} cm^2, has a radius of {r} cm. Calculate "
+      {"A closed cylinder with a surface area of {area} cm^2 has a radius of {r} cm. Calculate "
        "its height. [Take π = 22/7].",
        "{h} cm"},
   };
@@ -88,7 +88,7 @@ void L926AreaCylin4() {
       {"The diameter of a solid cylinder is {d} cm. Given that its surface area is {area} cm^2, "
        "find its height. [Take π = 3.14].",
        "{h} cm"},
-      {"A closed cylinder with a surface area of {area} cm^2, has a radius of {r} cm. Calculate "
+      {"A closed cylinder with a surface area of {area} cm^2 has a radius of {r} cm. Calculate "
        "its height. [Take π = 3.14].",
        "{h} cm"},
   };

@@ -57,7 +57,7 @@ void L926AVCylin1() {
 
 void L926AVCylin2() {
   static constexpr Phrasing kPhrasings[4] = {
-      {"The total surface area of a solid cylinder with a diameter of {d} cm, is {S} cm^2. Find "
+      {"The total surface area of a solid cylinder with a diameter of {d} cm is {S} cm^2. Find "
        "its height and volume. [Take π = 22/7].",
        "{h} cm; {V} cm^3"},
       {"The surface area of a solid cylinder is {S} cm^2 and its radius is {r} cm. Find (i) its "
@@ -66,7 +66,7 @@ void L926AVCylin2() {
       {"The diameter of a solid cylinder is {d} cm. Given that its surface area is {S} cm^2, find "
        "(i) its height, and (ii) its volume. [Take π = 22/7].",
        "{h} cm; {V} cm^3"},
-      {"A closed cylinder with a surface area of {S} cm^2, has a radius of {r} cm. Calculate its "
+      {"A closed cylinder with a surface area of {S} cm^2 has a radius of {r} cm. Calculate its "
        "height and volume. [Take π = 22/7].",
        "{h} cm; {V} cm^3"},
   };
@@ -93,7 +93,7 @@ void L926AVCylin3() {
 
 void L926AVCylin4() {
   static constexpr Phrasing kPhrasings[4] = {
-      {"The surface area of a solid cylinder of diameter {d} cm, is {S} cm^2. Find its height and "
+      {"The surface area of a solid cylinder of diameter {d} cm is {S} cm^2. Find its height and "
        "volume. [Take π = 3.14].",
        "{h} cm; {V} cm^3"},
       {"A solid cylinder of radius {r} cm has a surface area of {S} cm^2. Find (i) its height, "
@@ -102,7 +102,7 @@ void L926AVCylin4() {
       {"The diameter of a solid cylinder is {d} cm. Given that its surface area is {S} cm^2, find "
        "(i) its height, and (ii) its volume. [Take π = 3.14].",
        "{h} cm; {V} cm^3"},
-      {"A closed cylinder with a surface area of {S} cm^2, has a radius of {r} cm. Calculate its "
+      {"A closed cylinder with a surface area of {S} cm^2 has a radius of {r} cm. Calculate its "
        "height and volume. [Take π = 3.14].",
        "{h} cm; {V} cm^3"},
   };
@@ -111,7 +111,7 @@ void L926AVCylin4() {
 
 void L926AVCylin5() {
   static constexpr Phrasing kPhrasings[4] = {
-      {"The volume of a solid cylinder of diameter {d} cm, is {V} cm^3. Find (i) its height, (ii) "
+      {"The volume of a solid cylinder of diameter {d} cm is {V} cm^3. Find (i) its height, (ii) "
        "surface area. [Take π = 22/7].",
        "{h} cm; {S} cm^2"},
       {"The volume of a solid cylinder is {V} cm^3 and its radius is {r} cm. Find (i) its height, "
@@ -131,7 +131,7 @@ void L926AVCylin5() {
 
 void L926AVCylin6() {
   static constexpr Phrasing kPhrasings[4] = {
-      {"The volume of a solid cylinder of diameter {d} cm, is {V} cm^3. Find its height and "
+      {"The volume of a solid cylinder of diameter {d} cm is {V} cm^3. Find its height and "
        "surface area. [Take π = 3.14].",
        "{h} cm; {S} cm^2"},
       {"The volume of a solid cylinder is {V} cm^3 and its radius is {r} cm. Find (i) its height, "

@@ -36,11 +36,11 @@ void L925AreaPrism1() {
        "AC = {c} cm. Given that angle B = 90° and the length of the prism is {L} cm, find the "
        "total surface area of the prism.",
        "{S} cm^2"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm, QR = "
+      {"A solid prism of length {L} cm has a triangular cross-section of sides PQ = {a} cm, QR = "
        "{b} cm and PR = {c} cm. Given that angle Q is a right angle, find the total surface area "
        "of the prism.",
        "{S} cm^2"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm, "
+      {"The cross-section of a solid prism of length {L} cm is a triangle of sides XY = {a} cm, "
        "YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find (i) the area of "
        "cross-section, and (ii) the total surface area of the prism.",
        "{A} cm^2; {S} cm^2"},
@@ -96,11 +96,11 @@ void L925AreaPrism3() {
        "area {A} cm^2. Given that the length of the prism is {L} cm, find the total surface area "
        "of the prism.",
        "{S} cm^2"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of area {A} cm^2. The "
+      {"A solid prism of length {L} cm has a triangular cross-section of area {A} cm^2. The "
        "sides of the triangle are {a} cm, {b} cm and {c} cm. Find the total surface area of the "
        "prism.",
        "{S} cm^2"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides {a} cm, {b} "
+      {"The cross-section of a solid prism of length {L} cm is a triangle of sides {a} cm, {b} "
        "cm and {c} cm. Given that the area of the triangle is {A} cm^2, find the total surface "
        "area of the prism.",
        "{S} cm^2"},

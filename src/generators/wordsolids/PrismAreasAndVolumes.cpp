@@ -39,11 +39,11 @@ void L925AVPrism1() {
        "AC = {c} cm. Given that angle B = 90° and the length of the prism is {L} cm, find (i) its "
        "total surface area, and (ii) its volume.",
        "{T} cm^2; {V} cm^3"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm, QR = "
+      {"A solid prism of length {L} cm has a triangular cross-section of sides PQ = {a} cm, QR = "
        "{b} cm and PR = {c} cm. Given that angle Q is a right angle, find (i) the total surface "
        "area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm, "
+      {"The cross-section of a solid prism of length {L} cm is a triangle of sides XY = {a} cm, "
        "YZ = {b} cm and XZ = {c} cm. Given that angle Y is a right angle, find (i) the total "
        "surface area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
@@ -103,11 +103,11 @@ void L925AVPrism3() {
        "cm^2. Given that the length of the prism is {L} cm, find (i) the volume, and (ii) the "
        "total surface area of the prism.",
        "{V} cm^3; {T} cm^2"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of area {A} cm^2. The "
+      {"A solid prism of length {L} cm has a triangular cross-section of area {A} cm^2. The "
        "sides of the triangle are {a} cm, {b} cm and {c} cm. Find (i) the total surface area, "
        "and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides {a} cm, {b} "
+      {"The cross-section of a solid prism of length {L} cm is a triangle of sides {a} cm, {b} "
        "cm and {c} cm. Given that the area of the triangle is {A} cm^2, find (i) the total "
        "surface area, and (ii) the volume of the prism.",
        "{T} cm^2; {V} cm^3"},

@@ -63,10 +63,10 @@ void L925VolPrism1() {
       {"The cross-section of a glass prism is a triangle ABC in which AB = {a} cm and BC = {b} cm. "
        "Given that angle B = 90° and the length of the prism is {L} cm, find its volume.",
        "{V} cm^3"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of sides PQ = {a} cm and QR "
+      {"A solid prism of length {L} cm has a triangular cross-section of sides PQ = {a} cm and QR "
        "= {b} cm. Given that angle Q is a right angle, find the volume of the prism.",
        "{V} cm^3"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle of sides XY = {a} cm "
+      {"The cross-section of a solid prism of length {L} cm is a triangle of sides XY = {a} cm "
        "and YZ = {b} cm. Given that angle Y is a right angle, find (i) the area of cross-section, "
        "and (ii) the volume of the prism.",
        "{A} cm^2; {V} cm^3"},
@@ -79,11 +79,11 @@ void L925VolPrism2() {
       {"The cross-section of a glass prism is a triangle ABC in which AB = {a} cm and BC = {b} cm. "
        "Given that angle B = 90° and the volume of the prism is {V} cm^3, find its length.",
        "{L} cm"},
-      {"A solid prism of volume {V} cm^3, has a triangular cross-section of sides PQ = {a} cm and "
+      {"A solid prism of volume {V} cm^3 has a triangular cross-section of sides PQ = {a} cm and "
        "QR = {b} cm. Given that angle Q is a right angle, find (i) the area of cross-section, and "
        "(ii) the length of the prism.",
        "{A} cm^2; {L} cm"},
-      {"The cross-section of a solid prism of length {L} cm, is a triangle XYZ. Given that angle Y "
+      {"The cross-section of a solid prism of length {L} cm is a triangle XYZ. Given that angle Y "
        "is a right angle, XY = {a} cm, and the volume of the prism is {V} cm^3, find the length "
        "of YZ.",
        "{b} cm"},
@@ -96,7 +96,7 @@ void L925VolPrism3() {
       {"The cross-section of a glass prism is a triangle of area {A} cm^2. Given that the length "
        "of the prism is {L} cm, find its volume.",
        "{V} cm^3"},
-      {"A solid prism of length {L} cm, has a triangular cross-section of area {A} cm^2. Find the "
+      {"A solid prism of length {L} cm has a triangular cross-section of area {A} cm^2. Find the "
        "volume of the prism.",
        "{V} cm^3"},
       {"Find the volume of a solid prism of length {L} cm, given that its cross-section is a "
@@ -118,7 +118,7 @@ void L925VolPrism4() {
       "of the prism is {V} cm^3, find its length.",
       "{L} cm"};
   static constexpr Phrasing kAreaAsked[2] = {
-      {"A solid prism of length {L} cm, has a volume of {V} cm^3. What is its area of "
+      {"A solid prism of length {L} cm has a volume of {V} cm^3. What is its area of "
        "cross-section?",
        "{A} cm^2"},
       {"The length of a solid prism is {L} cm. Given that its volume is {V} cm^3, find its area of "

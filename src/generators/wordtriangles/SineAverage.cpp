@@ -34,9 +34,9 @@ constexpr std::array<const char*, 3> kHypotenuse = {
 };
 
 constexpr std::array<const char*, 2> kKite = {
-    "A kite flown at the end of a string {L} m long, has an angle of elevation of {a}°. Find the "
+    "A kite flown at the end of a string {L} m long has an angle of elevation of {a}°. Find the "
     "height of the kite.",
-    "The string of a kite flying at an elevation of {a}°, is {L} m long. If the string is taut, "
+    "The string of a kite flying at an elevation of {a}° is {L} m long. If the string is taut, "
     "find the height of the kite.",
 };
 

@@ -22,9 +22,9 @@ constexpr std::array<const char*, 2> kRope = {
 
 constexpr std::array<const char*, 2> kDividers = {
     "The angle between the legs of a pair of dividers is {t}°. Given that the legs are each {L} cm "
-    "long, find the distance between the points of the divider.",
-    "The angle between a pair of dividers with legs {L} cm long, is {t}°. Calculate the distance "
-    "between the points of the divider.",
+    "long, find the distance between the points of the dividers.",
+    "The angle between a pair of dividers with legs {L} cm long is {t}°. Calculate the distance "
+    "between the points of the dividers.",
 };
 
 constexpr std::array<const char*, 2> kLadderRise = {

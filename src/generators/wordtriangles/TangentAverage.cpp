@@ -32,7 +32,7 @@ constexpr std::array<const char*, 3> kAdjacent = {
 };
 
 constexpr std::array<const char*, 2> kTowerDistance = {
-    "From a point on the ground, the angle of elevation of a tower {h} m high, is {t}°. Find the "
+    "From a point on the ground, the angle of elevation of a tower {h} m high is {t}°. Find the "
     "distance from the point to the foot of the tower.",
     "The angle of elevation of a tower from a point P on the ground is {t}°. Given that the height "
     "of the tower is {h} m, find the distance of P from the base of the tower.",

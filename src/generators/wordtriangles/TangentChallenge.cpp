@@ -22,7 +22,7 @@ constexpr std::array<const char*, 2> kIsoscelesHeight = {
 
 constexpr std::array<const char*, 2> kConeDiameter = {
     "The vertical angle of a cone is {v}° and its height is {h} cm. Find the diameter of its base.",
-    "A cone of height {h} cm, has a vertical angle of {v}°. Calculate the diameter of its base.",
+    "A cone of height {h} cm has a vertical angle of {v}°. Calculate the diameter of its base.",
 };
 
 constexpr std::array<const char*, 2> kDiagonalAndBreadth = {

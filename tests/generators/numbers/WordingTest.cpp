@@ -1,5 +1,6 @@
-// Every type of the polygon-angle questions reads without a slip: no doubled word,
-// stray blank, wrong article, "1" before a plural, or question left without its closing mark.
+// Every type of the polygon-angle questions reads without a slip: no doubled word, stray blank,
+// wrong article, "1" before a plural, comma between a subject and its verb, or question left
+// without its closing mark.
 
 #include "generators/numbers/Numbers.h"
 #include "generators/support/WellWorded.h"

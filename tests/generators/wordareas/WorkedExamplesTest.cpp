@@ -63,7 +63,7 @@ const std::vector<Example>& Examples() {
       {"Rect3SquareOfWire",
        L922PerimeterRect3,
        {{30, 200, 31}, {20, 180, 20}, {2, 6, 6}},
-       "A piece of wire can be bent to form a square of side 2.55 cm long. It is then reshaped "
+       "A piece of wire can be bent to form a square of side 2.55 cm. It is then reshaped "
        "into a rectangle of length 3.1 cm. Find the breadth of the rectangle.",
        "2 cm"},
       // Perimeters of triangles.
@@ -156,7 +156,7 @@ const std::vector<Example>& Examples() {
       {"Parm3Rhombus",
        L922PerimeterParm3,
        {{30, 200, 123}, {20, 180, 74}, {2, 6, 6}},
-       "A piece of wire can be bent to form a rhombus of side 9.85 cm long. It is then reshaped "
+       "A piece of wire can be bent to form a rhombus of side 9.85 cm. It is then reshaped "
        "into a parallelogram with a longer side of 12.3 cm. Find the shorter side.",
        "7.4 cm"},
       {"Trap1PerimeterOfPrintedSides",
@@ -419,7 +419,7 @@ const std::vector<Example>& Examples() {
       {"Misc2Smallest",
        L923AreaMisc2,
        {{2, 26, 2}, {1, 25, 1}, {1, 8, 1}},
-       "The area of a rectangle of length 2 cm, is 2 cm^2. Find its breadth and perimeter.",
+       "The area of a rectangle of length 2 cm is 2 cm^2. Find its breadth and perimeter.",
        "1 cm; 6 cm"},
       {"Misc3Largest",
        L923AreaMisc3,
@@ -484,7 +484,7 @@ const std::vector<Example>& Examples() {
       {"Misc1Most",
        L923AreaMisc1,
        {{1, 4, 1}, {10, 80, 80}, {10, 80, 79}, {1, 4, 4}},
-       "How many tiles, each 10 cm by 10 cm square are required to cover an area 8 m long by 7.9 "
+       "How many tiles, each 10 cm by 10 cm square, are required to cover an area 8 m long by 7.9 "
        "m wide?",
        "6,320"},
       {"Misc7",
@@ -502,7 +502,7 @@ const std::vector<Example>& Examples() {
       {"Misc7FieldInTheShapeOfARectangle",
        L923AreaMisc7,
        {{8, 50, 20}, {5, 30, 12}, {1, 6, 2}, {1, 4, 3}},
-       "A field in the shape of a rectangle of length 20 m and breadth 12 m, is surrounded by a "
+       "A field in the shape of a rectangle of length 20 m and breadth 12 m is surrounded by a "
        "path 1 m wide. Find the area of the path.",
        "68 m^2"},
       // Semicircles, discs and rings.
@@ -527,7 +527,7 @@ const std::vector<Example>& Examples() {
       {"Misc9Wasted",
        L923AreaMisc9,
        {{1, 8, 3}, {1, 2, 2}, {3, 10, 5}, {1, 2, 1}, {2, 5, 3}, {1, 4, 2}},
-       "The maximum number of discs, each of radius 3 cm are cut from a cardboard 32 cm by 19 "
+       "The maximum number of discs, each of radius 3 cm, are cut from a cardboard 32 cm by 19 "
        "cm. Find the area of cardboard wasted. [Take π = 3.14].",
        "184.1 cm^2"},
       {"Misc9WidthDrawnAgain",
@@ -539,13 +539,13 @@ const std::vector<Example>& Examples() {
       {"Misc9Smallest",
        L923AreaMisc9,
        {{1, 8, 1}, {1, 2, 2}, {1, 2, 1}, {3, 10, 3}, {1, 2, 1}, {2, 5, 2}, {1, 4, 4}},
-       "Find the area of a sheet of cardboard 7 cm by 5 cm that is left, after cutting out as "
+       "Find the area of a sheet of cardboard 7 cm by 5 cm that is left after cutting out as "
        "many 2-cm diameter discs as possible. [Take π = 3.14].",
        "16.16 cm^2"},
       {"Misc9Largest",
        L923AreaMisc9,
        {{1, 8, 8}, {1, 2, 2}, {3, 10, 10}, {1, 2, 2}, {2, 5, 5}, {1, 4, 3}},
-       "As many as possible discs of diameter 16 cm are punched from a sheet of metal 162 cm by "
+       "As many discs of diameter 16 cm as possible are punched from a sheet of metal 162 cm by "
        "82 cm. Find the area of metal wasted. [Take π = 3.14].",
        "3,236 cm^2"},
       {"Misc10",

@@ -597,7 +597,7 @@ const std::map<QString, Checker>& Checkers() {
        }},
       {"Qe15PathOfRect",
        [](Problem& p) {  // (B + 2x)(L + 2x) - B L = R
-         const bool lawnFirst = p.q.startsWith("The rectangular lawn");
+         const bool lawnFirst = p.q.startsWith("A rectangular lawn");
          const Rat l = p.N(lawnFirst ? 0 : 1), b = p.N(lawnFirst ? 1 : 2);
          const Rat r = p.N(lawnFirst ? 2 : 0);
          p.Answer({p.OnlyRoot(Rat(4), Rat(2) * (b + l), -r, [](Rat v) { return v > Rat(0); })});

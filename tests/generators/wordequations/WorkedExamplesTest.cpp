@@ -664,7 +664,7 @@ const std::vector<Example>& Examples() {
        "L 16 cm, B 10 cm"},
       {"path round a lawn, a wide path refused", L919Qe15PathOfRect,
        Draws({{3, 10, 3}, {1, 6, 2}, {1, 5, 4}, {3, 10, 3}, {1, 6, 1}, {1, 5, 1}, {1, 2, 1}}),
-       "The rectangular lawn 4 m by 3 m, has a path of uniform width around it. Find the width of "
+       "A rectangular lawn 4 m by 3 m has a path of uniform width around it. Find the width of "
        "the path if its area is 18 m^2.",
        "1 m"},
       {"path round a lawn, largest", L919Qe15PathOfRect,
@@ -676,7 +676,7 @@ const std::vector<Example>& Examples() {
       {"speed, ten minutes lost to rounding is drawn again", L919Qe11Speed,
        Draws({{1, 2, 1}, {8, 30, 8}, {3, 9, 3}, {1, 10, 2}, {8, 30, 9}, {3, 9, 3}, {1, 10, 6}}),
        "A man travels a distance of 90 km at a certain speed. He finds that if he increases the "
-       "speed by 6 km/h, he could save 30 minutes for the journey. Find the original speed.",
+       "speed by 6 km/h, he could save 30 minutes on the journey. Find the original speed.",
        "30 km/h"},
       {"speed, one hour longer", L919Qe11Speed,
        Draws({{1, 2, 2}, {8, 30, 30}, {3, 9, 6}, {1, 10, 10}}),
@@ -691,8 +691,8 @@ const std::vector<Example>& Examples() {
        "4 days"},
       {"wages, grouped earnings and one day", L919Qe12Wages,
        Draws({{1, 2, 2}, {2, 10, 10}, {2, 20, 10}, {1, 10, 1}}),
-       "A's daily wage is $10 less than B's daily wage. B worked 1 day less than A and they both "
-       "earned $1,100 each. Find the number of days A worked.",
+       "A's daily wage is $10 less than B's daily wage. B worked 1 day less than A and they each "
+       "earned $1,100. Find the number of days A worked.",
        "11 days"},
       {"articles, price increased", L919Qe13CostOfGoods,
        Draws({{1, 2, 1}, {8, 20, 10}, {5, 20, 12}, {1, 3, 2}}),

@@ -126,7 +126,7 @@ const Example kExamples[] = {
     {"Commission4_HighRateLowerSalary", L921Commission4,
      Draws({{20, 500, 100}, {2, 8, 5}, {2, 8, 8}, {1, 5, 2}}),
      "A sales representative is paid a fixed salary of $800, plus a commission of 5% on his total "
-     "sales. If his total sales for a particular month is $10,000, calculate his income for the "
+     "sales. If his total sales for a particular month are $10,000, calculate his income for the "
      "month.",
      "$1,300"},
     {"Discount1_DiscountInTenths", L921Discount1,

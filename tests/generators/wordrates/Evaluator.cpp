@@ -280,7 +280,7 @@ std::map<QString, Rules> MakeRules() {
        "in the carpark.",
        firstToSecond},
       {"The number of TV sets sold by a shop is # and the number of radio sets sold is #. Find the "
-       "ratio of TV sets to the radio sets sold.",
+       "ratio of TV sets to radio sets sold.",
        firstToSecond},
       {"At an event there were # boys and # girls. Find the ratio of boys to girls at the event.",
        firstToSecond}};
@@ -731,7 +731,7 @@ std::map<QString, Rules> MakeRules() {
     };
   };
   r["PptLibraryBooks"] = {
-      {{"A library has enough money to buy # books at $# each. How many books at $# each, can it "
+      {{"A library has enough money to buy # books at $# each. How many books at $# each can it "
         "buy?",
         books("# books")},
        {"A man has enough money to buy # articles at $# each. Find the number of articles he can "
@@ -818,7 +818,7 @@ std::map<QString, Rules> MakeRules() {
       {"A carpet measuring # m by # m costs $#. Find the cost of a carpet of the same type, "
        "measuring # m by # m.",
        carpet},
-      {"A carpet of length # m and breadth # m, costs $#. How much will a similar carpet # m long "
+      {"A carpet of length # m and breadth # m costs $#. How much will a similar carpet # m long "
        "and # m wide cost?",
        carpet},
       {"Find the cost of a carpet # m by # m, given that a similar carpet # m by # m costs $#.",
@@ -833,7 +833,8 @@ std::map<QString, Rules> MakeRules() {
                 E("$#", {v[2] / (v[0] * v[1]) * v[3] * v[4]}));
   };
   r["PptWagesCpd"].rows = {
-      {"The wages of # men working for # hours is $#. Find the wages of # men working for # hours.",
+      {"The wages of # men working for # hours are $#. Find the wages of # men working for # "
+       "hours.",
        wages},
       {"W men working for # hours earn $#. How much will # men earn if they work for # hours?",
        wages}};

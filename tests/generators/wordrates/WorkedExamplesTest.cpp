@@ -493,12 +493,12 @@ const std::vector<Example>& ProportionExamples() {
        "1"},
       {"library, a whole and a half price", L920PptLibraryBooks,
        Draws({{10, 30, 14}, {16, 35, 21}, {2, 10, 3}, {1, 2, 1}}),
-       "A library has enough money to buy 3 books at $7 each. How many books at $10.50 each, can "
+       "A library has enough money to buy 3 books at $7 each. How many books at $10.50 each can "
        "it buy?",
        "2 books"},
       {"library, one book at double the price", L920PptLibraryBooks,
        Draws({{10, 30, 10}, {12, 35, 20}, {2, 10, 2}, {1, 2, 1}}),
-       "A library has enough money to buy 2 books at $5 each. How many books at $10 each, can it "
+       "A library has enough money to buy 2 books at $5 each. How many books at $10 each can it "
        "buy?",
        "1 book"},
       {"absent hours", L920PptWorkerAbsent,

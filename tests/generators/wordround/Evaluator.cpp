@@ -144,7 +144,7 @@ void ReadGiven(Problem& p) {
         kind = FindKeyword(before, kGiven, true);
       }
       if (kind == Kind::None) {
-        // "The height of ... of side 6 cm, is 4 cm": the sentence's subject.
+        // "The height of ... of side 6 cm is 4 cm": the sentence's subject.
         const qsizetype stop = p.text.lastIndexOf(". ", m.capturedStart());
         const qsizetype start = stop < 0 ? 0 : stop + 2;
         kind = FindKeyword(p.text.mid(start, m.capturedStart() - start), kGiven, false);

@@ -1,6 +1,7 @@
 // Every type of the pyramid, cone and sphere problems, at both levels where the level menu
 // narrows the choice, reads without a slip: no doubled word, stray blank, wrong article, "1"
-// before a plural, or question left without its closing mark.
+// before a plural, comma between a subject and its verb, or question left without its closing
+// mark.
 
 #include "generators/support/WellWorded.h"
 #include "generators/wordround/WordRound.h"

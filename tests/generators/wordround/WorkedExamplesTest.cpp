@@ -84,7 +84,7 @@ const std::vector<Example>& Examples() {
       {"PyramidVolume1Largest",
        L927VolPyramid1,
        {{1, 21, 21}, {2, 20, 20}, {1, 4, 2}},
-       "A pyramid which has a square base of side 21 cm, is 20 cm high. Find its volume.",
+       "A pyramid which has a square base of side 21 cm is 20 cm high. Find its volume.",
        "2,940 cm^3"},
       {"PyramidVolume1Whole",
        L927VolPyramid1,
@@ -173,7 +173,7 @@ const std::vector<Example>& Examples() {
       {"PyramidBoth2FaceHeightWithoutTrailingZero",
        L927AVPyramid2,
        {{2, 10, 10}, {1, 10, 1}, {2, 20, 2}, {1, 3, 2}},
-       "The base of a solid pyramid of height 2 cm, is a rectangle ABCD. AB = 20 cm and BC = 2 cm. "
+       "The base of a solid pyramid of height 2 cm is a rectangle ABCD. AB = 20 cm and BC = 2 cm. "
        "V is the vertex of the pyramid. The height of triangle VAB is 2.24 cm and the height of "
        "triangle VBC is 10.2 cm. Find the surface area and volume of the pyramid.",
        "105.2 cm^2; 26.67 cm^3"},
@@ -197,7 +197,7 @@ const std::vector<Example>& Examples() {
       {"PyramidBoth6Smallest",
        L927AVPyramid6,
        {{1, 10, 1}, {2, 20, 3}, {1, 4, 2}},
-       "A pyramid of volume 4 cm^3, has a square base. Its height is 3 cm. Find (i) the length of "
+       "A pyramid of volume 4 cm^3 has a square base. Its height is 3 cm. Find (i) the length of "
        "the side of its base, (ii) its surface area.",
        "2 cm; 16.65 cm^2"},
       {"PyramidBoth6Largest",
@@ -239,7 +239,7 @@ const std::vector<Example>& Examples() {
       {"ConeArea2FromTheDiameter2",
        L928AreaCone2,
        {{1, 10, 1}, {2, 20, 20}, {1, 2, 2}},
-       "The total surface area of a solid cone with a base diameter of 2 cm, is 66 cm^2. Find its "
+       "The total surface area of a solid cone with a base diameter of 2 cm is 66 cm^2. Find its "
        "slant height. [Take π = 22/7].",
        "20 cm"},
       {"ConeArea3Largest",
@@ -274,7 +274,7 @@ const std::vector<Example>& Examples() {
       {"ConeArea6Smallest",
        L928AreaCone6,
        {{1, 10, 1}, {2, 20, 2}, {1, 4, 2}},
-       "The base radius of a solid cone of height 2 cm, is 1 cm. Find (i) the slant height, (ii) "
+       "The base radius of a solid cone of height 2 cm is 1 cm. Find (i) the slant height, (ii) "
        "the surface area of the cone. [Take π = 22/7].",
        "2.24 cm; 10.18 cm^2"},
       {"ConeArea6Largest",
@@ -292,9 +292,8 @@ const std::vector<Example>& Examples() {
       {"ConeArea7Largest",
        L928AreaCone7,
        {{1, 10, 10}, {2, 20, 20}, {1, 4, 1}},
-       "The base diameter of a solid cone is 20 cm. Given the height of the cone is 20 cm, find "
-       "(i) "
-       "its slant height, and (ii) its surface area. [Take π = 3.14].",
+       "The base diameter of a solid cone is 20 cm. Given that the height of the cone is 20 cm, "
+       "find (i) its slant height, and (ii) its surface area. [Take π = 3.14].",
        "22.36 cm; 1,016.1 cm^2"},
       {"ConeArea7WholeSlantAndArea",
        L928AreaCone7,
@@ -320,7 +319,7 @@ const std::vector<Example>& Examples() {
       {"ConeArea8Largest",
        L928AreaCone8,
        {{1, 10, 10}, {2, 20, 20}, {1, 3, 1}},
-       "The height of a solid cone with a base radius of 10 cm, is 20 cm. Find (i) the slant "
+       "The height of a solid cone with a base radius of 10 cm is 20 cm. Find (i) the slant "
        "height, and (ii) the area of the curved surface of the cone. [Take π = 3.14].",
        "22.36 cm; 702.1 cm^2"},
       // Cones, volume.
@@ -339,7 +338,7 @@ const std::vector<Example>& Examples() {
       {"ConeVolume2Smallest",
        L928VolCone2,
        {{1, 10, 1}, {2, 21, 2}, {1, 4, 2}},
-       "A cone of height 2 cm, has a radius of 1 cm. Find its volume. [Take π = 3.14].",
+       "A cone of height 2 cm has a radius of 1 cm. Find its volume. [Take π = 3.14].",
        "2.09 cm^3"},
       {"ConeVolume2RedrawsFrom1500",
        L928VolCone2,
@@ -362,7 +361,7 @@ const std::vector<Example>& Examples() {
       {"ConeVolume4FromTheStatedVolume",
        L928VolCone4,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
-       "A solid cone of volume 2 cm^3, has a radius of 1 cm. Find its height. [Take π = 3.14].",
+       "A solid cone of volume 2 cm^3 has a radius of 1 cm. Find its height. [Take π = 3.14].",
        "1.91 cm"},
       {"ConeVolume4Largest",
        L928VolCone4,
@@ -373,7 +372,7 @@ const std::vector<Example>& Examples() {
       {"ConeVolume5RadiusWithoutLeadingZero",
        L928VolCone5,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 1}},
-       "The volume of a cone with a height of 2 cm, is 2 cm^3. Find the base radius of the cone. "
+       "The volume of a cone with a height of 2 cm is 2 cm^3. Find the base radius of the cone. "
        "[Take π = 3.14].",
        ".98 cm"},
       // A diameter worked back from a stated volume is twice the radius that volume gives, not
@@ -381,19 +380,19 @@ const std::vector<Example>& Examples() {
       {"ConeVolume5DiameterIsTwiceTheStatedRadius",
        L928VolCone5,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
-       "A cone of height 2 cm, has a volume of 2 cm^3. Find the diameter of its base. [Take π = "
+       "A cone of height 2 cm has a volume of 2 cm^3. Find the diameter of its base. [Take π = "
        "3.14].",
        "1.96 cm"},
       {"ConeVolume5DiameterOfTheRadiusTemplate",
        L928VolCone5,
        {{1, 10, 2}, {2, 21, 2}, {1, 3, 2}},
-       "A cone of height 2 cm, has a volume of 8 cm^3. Find the diameter of its base. [Take π = "
+       "A cone of height 2 cm has a volume of 8 cm^3. Find the diameter of its base. [Take π = "
        "3.14].",
        "3.9 cm"},
       {"ConeVolume5RadiusOfTheSameNumbers",
        L928VolCone5,
        {{1, 10, 2}, {2, 21, 2}, {1, 3, 1}},
-       "The volume of a cone with a height of 2 cm, is 8 cm^3. Find the base radius of the cone. "
+       "The volume of a cone with a height of 2 cm is 8 cm^3. Find the base radius of the cone. "
        "[Take π = 3.14].",
        "1.95 cm"},
       {"ConeVolume5Largest",
@@ -428,7 +427,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth2Smallest",
        L928AVCone2,
        {{1, 10, 1}, {2, 20, 2}, {1, 4, 2}},
-       "A solid cone of height 2 cm, has a base radius of 1 cm and a slant height of 2.24 cm. Find "
+       "A solid cone of height 2 cm has a base radius of 1 cm and a slant height of 2.24 cm. Find "
        "(i) its surface area, (ii) its volume. [Take π = 3.14].",
        "10.17 cm^2; 2.09 cm^3"},
       {"ConeBoth2Largest",
@@ -457,7 +456,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth4VolumeFirst",
        L928AVCone4,
        {{1, 10, 1}, {2, 20, 2}, {1, 4, 1}},
-       "A solid cone with a base diameter of 2 cm, has a height of 2 cm. Find (i) its volume, (ii) "
+       "A solid cone with a base diameter of 2 cm has a height of 2 cm. Find (i) its volume, (ii) "
        "its total surface area. [Take π = 22/7].",
        "2.1 cm^3; 10.18 cm^2"},
       {"ConeBoth5Smallest",
@@ -480,7 +479,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth6FromTheStatedVolume",
        L928AVCone6,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
-       "A solid cone of volume 2 cm^3, has a radius of 1 cm. Find (i) its height, (ii) its surface "
+       "A solid cone of volume 2 cm^3 has a radius of 1 cm. Find (i) its height, (ii) its surface "
        "area. [Take π = 3.14].",
        "1.91 cm; 9.92 cm^2"},
       {"ConeBoth6Largest",
@@ -492,7 +491,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth7RadiusBelowOne",
        L928AVCone7,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 1}},
-       "The volume of a solid cone with a height of 2 cm, is 2 cm^3. Find (i) the base radius, "
+       "The volume of a solid cone with a height of 2 cm is 2 cm^3. Find (i) the base radius, "
        "(ii) the surface area of the cone. [Take π = 3.14].",
        "0.98 cm; 9.88 cm^2"},
       // The diameter is twice the radius that the stated volume gives, as the area is worked
@@ -500,7 +499,7 @@ const std::vector<Example>& Examples() {
       {"ConeBoth7DiameterIsTwiceTheStatedRadius",
        L928AVCone7,
        {{1, 10, 1}, {2, 21, 2}, {1, 3, 2}},
-       "A cone of height 2 cm, has a volume of 2 cm^3. Find (i) the diameter of its base, (ii) its "
+       "A cone of height 2 cm has a volume of 2 cm^3. Find (i) the diameter of its base, (ii) its "
        "surface area. [Take π = 3.14].",
        "1.96 cm; 9.88 cm^2"},
       {"ConeBoth7Radius",
@@ -812,7 +811,7 @@ const std::vector<Example>& Examples() {
       {"CommaConeVolume4",
        L928VolCone4,
        {{1, 10, 10}, {2, 21, 14}, {1, 3, 2}},
-       "A solid cone of volume 1.465 cm^3, has a radius of 10 cm. Find its height. [Take π = "
+       "A solid cone of volume 1.465 cm^3 has a radius of 10 cm. Find its height. [Take π = "
        "3,14].",
        "14 cm",
        true},

@@ -71,7 +71,7 @@ const Example kExamples[] = {
      "3 cm"},
     {"TankOf1000CubicCmStaysInCubicCm", L924VolCuboid2,
      Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 5}, {1, 2, 2}}),
-     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high, contains water to a depth of 5 cm. "
+     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high contains water to a depth of 5 cm. "
      "Find the volume of the water.",
      "1,000 cm^3"},
     {"LiquidOf1000CubicCmGivenItsDepth", L924VolCuboid2,
@@ -81,7 +81,7 @@ const Example kExamples[] = {
      "1,000 cm^3"},
     {"DepthOf1000CubicCmOfWater", L924VolCuboid4,
      Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 5}, {1, 2, 2}}),
-     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high, contains 1,000 cm^3 of water. "
+     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high contains 1,000 cm^3 of water. "
      "Find the depth of the water.",
      "5 cm"},
     {"TankRedrawsUntilTheLiquidFits", L924VolCuboid4,
@@ -96,7 +96,7 @@ const Example kExamples[] = {
      "1,062 litres"},
     {"WholeLitresAndWettedArea", L924AVCuboid3,
      Draws({{2, 10, 2}, {1, 9, 1}, {1, 12, 1}, {2, 110, 9}, {1, 2, 2}}),
-     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high, contains 200 cm^3 of water. "
+     "A rectangular tank 20 cm long, 10 cm wide and 10 cm high contains 200 cm^3 of water. "
      "Calculate (i) the depth of the water, (ii) the total surface area of the tank which is in "
      "contact with water.",
      "1 cm; 260 cm^2"},
@@ -123,13 +123,13 @@ const Example kExamples[] = {
      "17.72 cm^2"},
     {"HalfAreaOfCrossSection", L925AreaPrism1,
      Draws({{1, 10, 3}, {2, 10, 5}, {3, 20, 3}, {1, 3, 3}}),
-     "The cross-section of a solid prism of length 3 cm, is a triangle of sides XY = 3 cm, YZ = 5 "
+     "The cross-section of a solid prism of length 3 cm is a triangle of sides XY = 3 cm, YZ = 5 "
      "cm and XZ = 5.83 cm. Given that angle Y is a right angle, find (i) the area of "
      "cross-section, and (ii) the total surface area of the prism.",
      "7.5 cm^2; 56.49 cm^2"},
     {"RoundedHypotenuseWithoutTrailingZero", L925AreaPrism1,
      Draws({{1, 10, 1}, {2, 10, 5}, {3, 20, 10}, {1, 3, 2}}),
-     "A solid prism of length 10 cm, has a triangular cross-section of sides PQ = 1 cm, QR = 5 cm "
+     "A solid prism of length 10 cm has a triangular cross-section of sides PQ = 1 cm, QR = 5 cm "
      "and PR = 5.1 cm. Given that angle Q is a right angle, find the total surface area of the "
      "prism.",
      "116 cm^2"},
@@ -147,7 +147,7 @@ const Example kExamples[] = {
             {2, 8, 2},
             {3, 20, 5},
             {1, 3, 2}}),
-     "A solid prism of length 5 cm, has a triangular cross-section of area 24 cm^2. The sides of "
+     "A solid prism of length 5 cm has a triangular cross-section of area 24 cm^2. The sides of "
      "the triangle are 10 cm, 6 cm and 8 cm. Find the total surface area of the prism.",
      "168 cm^2"},
     {"LengthFromHeronArea", L925AreaPrism4,
@@ -175,7 +175,7 @@ const Example kExamples[] = {
      "10 cm"},
     {"HalfVolumeFromTheDecimalsPattern", L925VolPrism1,
      Draws({{1, 10, 3}, {2, 10, 5}, {3, 20, 7}, {1, 3, 3}}),
-     "The cross-section of a solid prism of length 7 cm, is a triangle of sides XY = 3 cm and YZ = "
+     "The cross-section of a solid prism of length 7 cm is a triangle of sides XY = 3 cm and YZ = "
      "5 cm. Given that angle Y is a right angle, find (i) the area of cross-section, and (ii) the "
      "volume of the prism.",
      "7.5 cm^2; 52.5 cm^3"},
@@ -185,18 +185,18 @@ const Example kExamples[] = {
      "Given that angle B = 90° and the length of the prism is 20 cm, find its volume.",
      "1000 cm^3"},
     {"SideFromVolume", L925VolPrism2, Draws({{1, 10, 4}, {2, 10, 6}, {3, 20, 3}, {1, 3, 3}}),
-     "The cross-section of a solid prism of length 3 cm, is a triangle XYZ. Given that angle Y is "
+     "The cross-section of a solid prism of length 3 cm is a triangle XYZ. Given that angle Y is "
      "a right angle, XY = 4 cm, and the volume of the prism is 36 cm^3, find the length of YZ.",
      "6 cm"},
     {"AreaAndLengthFromVolume", L925VolPrism2,
      Draws({{1, 10, 3}, {2, 10, 4}, {3, 20, 5}, {1, 3, 2}}),
-     "A solid prism of volume 30 cm^3, has a triangular cross-section of sides PQ = 3 cm and QR = "
+     "A solid prism of volume 30 cm^3 has a triangular cross-section of sides PQ = 3 cm and QR = "
      "4 cm. Given that angle Q is a right angle, find (i) the area of cross-section, and (ii) the "
      "length of the prism.",
      "6 cm^2; 5 cm"},
     {"AreaWithDecimalsIsAsked", L925VolPrism4,
      Draws({{1, 10, 2}, {2, 10, 3}, {2, 8, 2}, {3, 20, 10}, {1, 2, 1}}),
-     "A solid prism of length 10 cm, has a volume of 29 cm^3. What is its area of cross-section?",
+     "A solid prism of length 10 cm has a volume of 29 cm^3. What is its area of cross-section?",
      "2.9 cm^2"},
     {"NearlyWholeAreaAsksTheLength", L925VolPrism4,
      Draws({{1, 10, 4}, {2, 10, 7}, {2, 8, 4}, {3, 20, 3}}),
@@ -221,7 +221,7 @@ const Example kExamples[] = {
      "surface area, and (ii) its volume.",
      "132 cm^2; 60 cm^3"},
     {"VolumeOf1000Grouped", L925AVPrism1, Draws({{1, 10, 10}, {2, 10, 10}, {3, 20, 20}, {1, 3, 2}}),
-     "A solid prism of length 20 cm, has a triangular cross-section of sides PQ = 10 cm, QR = 10 "
+     "A solid prism of length 20 cm has a triangular cross-section of sides PQ = 10 cm, QR = 10 "
      "cm and PR = 14.14 cm. Given that angle Q is a right angle, find (i) the total surface area, "
      "and (ii) the volume of the prism.",
      "782.8 cm^2; 1,000 cm^3"},
@@ -267,7 +267,7 @@ const Example kExamples[] = {
      "cm. [Take π = 22/7].",
      "132 cm^2"},
     {"LargestSeventhsAreaGrouped", L926AreaCylin2, Draws({{1, 12, 12}, {1, 20, 16}, {1, 4, 4}}),
-     "A closed cylinder with a surface area of 2,112 cm^2, has a radius of 12 cm. Calculate its "
+     "A closed cylinder with a surface area of 2,112 cm^2 has a radius of 12 cm. Calculate its "
      "height. [Take π = 22/7].",
      "16 cm"},
     {"WholeAreaTrimmed", L926AreaCylin3, Draws({{1, 12, 5}, {1, 20, 20}, {1, 4, 2}}),
@@ -345,7 +345,7 @@ const Example kExamples[] = {
     // The comma as the decimal separator (and the point as the group separator).
     {"CommaRoundedHypotenuse", L925AreaPrism1,
      Draws({{1, 10, 1}, {2, 10, 2}, {3, 20, 3}, {1, 3, 2}}),
-     "A solid prism of length 3 cm, has a triangular cross-section of sides PQ = 1 cm, QR = 2 cm "
+     "A solid prism of length 3 cm has a triangular cross-section of sides PQ = 1 cm, QR = 2 cm "
      "and PR = 2,24 cm. Given that angle Q is a right angle, find the total surface area of the "
      "prism.",
      "17,72 cm^2", ",", "."},
@@ -357,7 +357,7 @@ const Example kExamples[] = {
      "10 cm; 60 cm^3", ",", "."},
     {"CommaLitresAndGroups", L924VolCuboid4,
      Draws({{2, 10, 3}, {1, 9, 1}, {1, 12, 1}, {2, 110, 6}, {1, 2, 2}}),
-     "A rectangular tank 30 cm long, 10 cm wide and 10 cm high, contains 1,2 litres of water. "
+     "A rectangular tank 30 cm long, 10 cm wide and 10 cm high contains 1,2 litres of water. "
      "Find the depth of the water.",
      "4 cm", ",", "."},
     {"CommaGroupedDecimalArea", L926AreaCylin3, Draws({{1, 12, 12}, {1, 20, 20}, {1, 4, 1}}),

@@ -664,7 +664,7 @@ const std::map<std::string, Solver>& WordSolvers() {
        }},
       {"L931SinChallenge2",
        [](Reader& r) {
-         const Dec t = r.Get("(?:dividers is |, is )#°");
+         const Dec t = r.Get("(?:dividers is |long is )#°");
          const Dec L = r.Get("(?:each |legs )# cm");
          return Floor(Length(2 * L.Real() * std::sin(Rad(t) / 2), " cm"), 0.5L);
        }},

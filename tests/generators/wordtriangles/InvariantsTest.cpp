@@ -90,7 +90,7 @@ TEST_F(TrianglesEvaluator, RefusesWrongAnswers) {
       {"trailing separator", "L930Easy1",
        "ABC is a triangle in which angle A = 90°. AB = 3 cm and AC = 4 cm. Find BC.", "5. cm"},
       {"three decimals from 100 up", "L931TanAverage3",
-       "From a point on the ground, the angle of elevation of a tower 50 m high, is 15°. Find the "
+       "From a point on the ground, the angle of elevation of a tower 50 m high is 15°. Find the "
        "distance from the point to the foot of the tower.",
        "186.602 m"},
       {"tangent of the other angle", "L931TanEasy1",

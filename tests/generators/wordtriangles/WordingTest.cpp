@@ -1,6 +1,6 @@
 // Every type of the Pythagoras and trigonometry problems, under every row of the ratio menu,
-// reads without a slip: no doubled word, stray blank, wrong article, "1" before a plural, or
-// question left without its closing mark.
+// reads without a slip: no doubled word, stray blank, wrong article, "1" before a plural, comma
+// between subject and verb, or question left without its closing mark.
 
 #include "generators/support/WellWorded.h"
 #include "generators/wordtriangles/WordTriangles.h"

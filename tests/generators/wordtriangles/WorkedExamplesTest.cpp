@@ -146,7 +146,7 @@ const std::vector<Example>& Examples() {
        ".2016 cm"},
       {"tower distance just below 100", L931TanAverage3,
        Draws({{200, 500, 300}, {150, 750, 167}, {1, 2, 1}}),
-       "From a point on the ground, the angle of elevation of a tower 30 m high, is 16.7°. Find "
+       "From a point on the ground, the angle of elevation of a tower 30 m high is 16.7°. Find "
        "the distance from the point to the foot of the tower.",
        "100 m"},
       {"tower distance from 100 up", L931TanAverage3,
@@ -186,7 +186,7 @@ const std::vector<Example>& Examples() {
        "1.012 cm"},
       {"kite height a hair below 40", L931SinAverage3,
        Draws({{80, 200, 80}, {30, 81, 30}, {1, 2, 2}}),
-       "The string of a kite flying at an elevation of 30°, is 80 m long. If the string is taut, "
+       "The string of a kite flying at an elevation of 30° is 80 m long. If the string is taut, "
        "find the height of the kite.",
        "40 m"},
       {"ladder length cut to whole metres", L931SinAverage4,
@@ -273,7 +273,7 @@ const std::vector<Example>& Examples() {
        "find the height of the triangle.",
        ".6995 cm"},
       {"cone diameter", L931TanChallenge2, Draws({{3, 15, 3}, {40, 130, 90}, {1, 2, 2}}),
-       "A cone of height 3 cm, has a vertical angle of 90°. Calculate the diameter of its base.",
+       "A cone of height 3 cm has a vertical angle of 90°. Calculate the diameter of its base.",
        "6 cm"},
       {"diagonal and breadth after a square and a steep diagonal", L931TanChallenge3,
        Draws({{50, 150, 50},
@@ -337,7 +337,7 @@ const std::vector<Example>& Examples() {
        "90°"},
       {"dividers", L931SinChallenge2, Draws({{80, 150, 100}, {40, 150, 60}, {1, 2, 1}}),
        "The angle between the legs of a pair of dividers is 60°. Given that the legs are each 10 "
-       "cm long, find the distance between the points of the divider.",
+       "cm long, find the distance between the points of the dividers.",
        "10 cm"},
       {"ladder rise below 1 after equal angles", L931SinChallenge3,
        Draws({{25, 70, 50},
