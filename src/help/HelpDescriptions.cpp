@@ -46,10 +46,6 @@ constexpr const char* kConeBoth =
     "Word problems for finding both the surface areas and volumes of cones. Includes calculation "
     "of an unknown height or slant height or radius or diameter of the base.";
 
-// The standard-form example lines of topic 14, and the texts before their powers.
-constexpr const char* kStandardSum = "For example, 1{.}23 x 10   + 2{.}51 x 10";
-constexpr const char* kStandardFirst = "For example, 1{.}23 x 10";
-
 // clang-format off
 std::vector<Description> Topics1To9() {
   return {
@@ -66,54 +62,45 @@ std::vector<Description> Topics1To9() {
       {2, 1, kAverage, "More challenging sums on addition and subtraction of up to 4 simple algebraic terms, including use of brackets, such as 23a + (-3a), 7x - 5x(11y + 6) -8xy, etc.", {}},
       {2, 2, kEasy, "Limited to easy sums on multiplication and division of simple algebraic terms, such as 24c ÷ 3c, 30dg ÷ (-6d) x 4d, etc.", {}},
       {2, 2, kAverage, "More challenging sums on multiplication and division of algebraic terms, such as 24c ÷ 3c,",
-       {Draw("-42bc   ÷ (-6c) x 3b, etc.", 0, 46), Measure(1, "-42bc"), Size(10), Draw("3", 0, 43, 1)}},
+       {Raised(10, 3), Draw("-42bc{^3} ÷ (-6c) x 3b, etc.", 0, 46)}},
       {2, 3, kEasy, "Easy miscellaneous examples on simplifying algebraic expressions, including the removal of brackets, for example, 3a -  6  x (-2a) + 4a, 6a +  5  x (-2a), etc.", {}},
       {2, 3, kAverage, "Miscellaneous examples on simplifying algebraic expressions, including the removal of brackets, for example, 15pq + q[6 + 5(11p - 8)], 2[5x - 3(11x - 8y)] - 8y, etc.", {}},
 
-      // 3 Algebraic Expansion: the squares stand in the gaps of blanks.
-      {3, 1, kAnyRow, "Limited to sums of the type (x + 2)(x - 5) and (x + 3)  .",
-       {Measure(1, "Limited to sums of the type (x + 2)(x - 5) and (x + 3)"), Size(10), Draw("2", 0, 18, 1)}},
-      {3, 2, kAnyRow, "Includes sums of the type (x + 3)(2x - 5), (3x - 5)  ,\n 2(x - 2)(x + 7) and (2x + y)(5x - 4y) besides those in the 'Easy' section.",
-       {Measure(1, "Includes sums of the type (x + 3)(2x - 5), (3x - 5)"), Size(10), Draw("2", 0, 18, 1)}},
-      {3, 3, kAnyRow, "Miscellaneous examples involving all types of sums on algebraic expansion, including those of the type\n(x + 5)(x  - 3x + 6).",
-       {Measure(1, "(x + 5)(x"), Size(10), Draw("2", 0, 42, 1)}},
+      // 3 Algebraic Expansion.
+      {3, 1, kAnyRow, "Limited to sums of the type (x + 2)(x - 5) and (x + 3){^2}.", {}},
+      {3, 2, kAnyRow, "Includes sums of the type (x + 3)(2x - 5), (3x - 5){^2},\n 2(x - 2)(x + 7) and (2x + y)(5x - 4y) besides those in the 'Easy' section.", {}},
+      {3, 3, kAnyRow, "Miscellaneous examples involving all types of sums on algebraic expansion, including those of the type\n(x + 5)(x{^2} - 3x + 6).", {}},
       {3, 4, kAnyRow, "Sums that can be solved by using the formulas for perfect squares and difference of two squares.",
-       {Draw("For example: (10x - 13)  , (4x + 13y)(4x - 13y), etc.", 0, 46), Measure(1, "For example: (10x - 13)"), Size(10), Draw("2", 0, 44, 1)}},
+       {Draw("For example: (10x - 13){^2}, (4x + 13y)(4x - 13y), etc.", 0, 46)}},
 
       // 4 Algebraic Factors.
-      {4, 1, kAnyRow, "Limited to sums in which the coefficient of x   is 1.",
-       {Draw("For example, x   - 11x + 30.", 0, 34), Measure(1, "Limited to sums in which the coefficient of x"), Measure(2, "For example, x"),
-        Size(10), Draw("2", 0, 18, 1), Draw("2", 0, 32, 2)}},
-      {4, 2, kAnyRow, "Limited to sums in which the coefficient of x   is 1, 2 or 3.",
-       {Draw("For example, 2x   - 21x - 36.", 0, 34), Measure(1, "Limited to sums in which the coefficient of x"), Measure(2, "For example, 2x"),
-        Size(10), Draw("2", 0, 18, 1), Draw("2", 0, 32, 2)}},
+      {4, 1, kAnyRow, "Limited to sums in which the coefficient of x{^2} is 1.", {Draw("For example, x{^2} - 11x + 30.", 0, 34)}},
+      {4, 2, kAnyRow, "Limited to sums in which the coefficient of x{^2} is 1, 2 or 3.", {Draw("For example, 2x{^2} - 21x - 36.", 0, 34)}},
       {4, 3, kAnyRow, "Miscellaneous examples involving factorisation of all types of trinomials and any expression of the difference of two squares.",
-       {Draw("For example, 5x   + 2x - 88, 169x   - 144, etc.", 0, 60), Measure(1, "For example, 5x"), Measure(2, "For example, 5x   + 2x - 88, 169x"),
-        Size(10), Draw("2", 0, 58, 1), Draw("2", 0, 58, 2)}},
+       {Draw("For example, 5x{^2} + 2x - 88, 169x{^2} - 144, etc.", 0, 60)}},
       {4, 4, kAnyRow, "Algebraic expressions that can be factorised by using the formulas for perfect squares and the difference of two squares.",
-       {Draw("For example, 25x   - 70x + 49, 81x   - 16, etc.", 0, 60), Measure(1, "For example, 25x"), Measure(2, "For example, 25x   - 70x + 49, 81x"),
-        Size(10), Draw("2", 0, 58, 1), Draw("2", 0, 58, 2)}},
+       {Draw("For example, 25x{^2} - 70x + 49, 81x{^2} - 16, etc.", 0, 60)}},
       {4, 5, kAnyRow, "Algebraic expressions that can be factorised by grouping.",
        {Draw("For example, ax + ay + bx + by, etc.", 0, 34), Draw("For example, 6ax - 5bx - 15by + 18ay, etc.", 0, 50)}},
 
-      // 5 Simple Equations: stacked fractions, mixed numbers and decimals.
+      // 5 Simple Equations: stacked fractions, each in the run of blanks its line keeps for it or
+      // before the line's words, mixed numbers and decimals.
       {5, 1, kAnyRow, "Equations of the type 2x + 5 = 11 and",
        {Draw("equations with fractions such as     - 3 = 8.", 0, 36), Measure(1, "equations with fractions such as  "),
-        Size(10), Underline(true), Draw("x", 0, 31, 1), Underline(false), Draw("5", 0, 41, 1),
+        Size(10), Fraction("x", 0, 31, "5", 0, 41, 1),
         Size(12), Draw(kExcludeFractions, 0, 58)}},
       {5, 2, kAnyRow, "Equations ranging from easy to average difficulty e.g.:",
        {Draw("8x - 3 = 125", 10, 34), Draw("8x + 11 = -7 + 11x", 10, 48), Draw("15 - 8x = 3(11 - 3x)", 10, 62),
         Draw("   - 3 = 8.", 10, 76), Draw("   + 4 = 12.", 13, 99),
-        Size(10), Underline(true), Draw("x", 10, 71), Draw("5x", 10, 93), Underline(false), Draw("5", 10, 81), Draw("6", 12, 103),
+        Size(10), Fraction("x", 10, 71, "5", 10, 81), Fraction("5x", 10, 93, "6", 12, 103),
         Size(12), Draw(kExcludeFractions, 0, 118)}},
       {5, 3, kAnyRow, "Includes all the 'Easy' and 'Average' types of equations and more, e.g.:",
        {Draw("5(2x + 7) = 39 - 3(4 - 3x)", 10, 48), Draw("1{.}5x + 4{.}9 = 46{.}3", 10, 62),
         Draw("  (x - 2) = 3", 10, 78), Measure(1, "  (x - 2) = 3"),
-        Size(9), Underline(true), Draw("4", 10, 73), Draw("1", 10, 73, 1), Underline(false), Draw("5", 10, 83), Draw("5", 10, 83, 1),
+        Size(9), Fraction("4", 10, 73, "5", 10, 83), Fraction("1", 10, 73, "5", 10, 83, 1),
         Size(12), Draw("  x -    = 17", 10, 98), Measure(2, "  x - "), Measure(3, "  x -    = 17"),
-        Size(9), Underline(true), Draw("2", 10, 93), Draw("3", 10, 93, 2), Draw("1", 10, 93, 3),
-        Underline(false), Draw("3", 10, 103), Draw("4", 10, 103, 2), Draw("4", 10, 103, 3),
-        Size(10), Underline(true), Draw("(2x + 71)", 10, 116), Draw("(x + 55)", 67, 116), Underline(false), Draw("11", 25, 126), Draw("12", 77, 126),
+        Size(9), Fraction("2", 10, 93, "3", 10, 103), Fraction("3", 10, 93, "4", 10, 103, 2), Fraction("1", 10, 93, "4", 10, 103, 3),
+        Size(10), Fraction("(2x + 71)", 10, 116, "11", 25, 126), Fraction("(x + 55)", 67, 116, "12", 77, 126),
         Measure(4, "(2x + 71)  "), Size(12), Draw("=", 10, 121, 4)}},
 
       // 6 Simultaneous Equations: the pair stands after "For example:  ".
@@ -122,48 +109,38 @@ std::vector<Description> Topics1To9() {
       {6, 2, kAnyRow, "Equations which are more challenging, including those with decimal coefficients.",
        {Draw("For example:  ", 0, 46), Measure(1, "For example:  "), Draw("-0{.}9x + 5y = 54{.}2", 0, 46, 1), Draw("8x + 5y = 161", 0, 62, 1)}},
 
-      // 7 Quadratic Equations: the paragraph's square stands one pixel right of its words.
-      {7, 1, kAnyRow, "Limited to equations in which the coefficient of x   is 1. (Solution by factorisation or formula.)",
-       {Draw("For example, x   + 10x + 16 = 0.", 0, 46), Measure(1, "Limited to equations in which the coefficient of x"), Measure(2, "For example, x"),
-        Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 44, 2)}},
-      {7, 2, kAnyRow, "Limited to equations in which the coefficient of x   is 1, 2 or 3. (Solution by factorisation or formula.)",
-       {Draw("For example, 3x   + 2x - 8 = 0.", 0, 46), Measure(1, "Limited to equations in which the coefficient of x"), Measure(2, "For example, 3x"),
-        Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 44, 2)}},
-      {7, 3, kAnyRow, "Equations with the coefficients of x   from 3 to 7.\n(Solution by factorisation or formula.)\n(For sums with the difference of two squares, the coefficient might be higher.)",
-       {Draw("For example, 5x   + 74x - 15 = 0.", 0, 70), Measure(1, "Equations with the coefficients of x"), Measure(2, "For example, 5x"),
-        Size(10), Draw("2", 1, 18, 1), Draw("2", 0, 68, 2)}},
+      // 7 Quadratic Equations.
+      {7, 1, kAnyRow, "Limited to equations in which the coefficient of x{^2} is 1. (Solution by factorisation or formula.)",
+       {Draw("For example, x{^2} + 10x + 16 = 0.", 0, 46)}},
+      {7, 2, kAnyRow, "Limited to equations in which the coefficient of x{^2} is 1, 2 or 3. (Solution by factorisation or formula.)",
+       {Draw("For example, 3x{^2} + 2x - 8 = 0.", 0, 46)}},
+      {7, 3, kAnyRow, "Equations with the coefficients of x{^2} from 3 to 7.\n(Solution by factorisation or formula.)\n(For sums with the difference of two squares, the coefficient might be higher.)",
+       {Draw("For example, 5x{^2} + 74x - 15 = 0.", 0, 70)}},
       {7, 4, kAnyRow, "Quadratic equations that are intended to be solved by formula or by 'completing the square'.",
-       {Draw("For example, 85x   + 57x - 35 = 0, 15 + 8x - 22x   = 0, etc.", 0, 46), Measure(1, "For example, 85x"),
-        Measure(2, "For example, 85x   + 57x - 35 = 0, 15 + 8x - 22x"), Size(10), Draw("2", 0, 44, 1), Draw("2", 0, 44, 2)}},
+       {Draw("For example, 85x{^2} + 57x - 35 = 0, 15 + 8x - 22x{^2} = 0, etc.", 0, 46)}},
 
-      // 8 Indices: each index measured in 12 points, drawn in 10.
-      {8, 1, kAnyRow, "Sums involving addition and subtraction of indices.",
-       {Draw("For example, 8y   x 5y   ÷ 2y  .", 0, 46), Measure(1, "For example, 8y"), Measure(2, "For example, 8y   x 5y"), Measure(3, "For example, 8y   x 5y   ÷ 2y"),
-        Size(10), Draw("2", 0, 44, 1), Draw("5", 0, 44, 2), Draw("3", 0, 44, 3)}},
-      {8, 2, kAnyRow, "Sums involving multiplication of indices.",
-       {Draw("For example, 8(2c  d  )  .", 0, 46), Measure(1, "For example, 8(2c"), Measure(2, "For example, 8(2c  d"), Measure(3, "For example, 8(2c  d  )"),
-        Size(10), Draw("3", 0, 44, 1), Draw("5", 0, 44, 2), Draw("2", 0, 44, 3)}},
-      {8, 3, kAnyRow, "Miscellaneous sums involving indices.",
-       {Draw("For example, 8(2c  d  )  ÷ 2(cd)  .", 0, 46), Measure(1, "For example, 8(2c"), Measure(2, "For example, 8(2c  d"), Measure(3, "For example, 8(2c  d  )"),
-        Measure(4, "For example, 8(2c  d  )  ÷ 2(cd)"), Size(10), Draw("3", 0, 44, 1), Draw("5", 0, 44, 2), Draw("2", 0, 44, 3), Draw("4", 0, 44, 4)}},
+      // 8 Indices.
+      {8, 1, kAnyRow, "Sums involving addition and subtraction of indices.", {Draw("For example, 8y{^2} x 5y{^5} ÷ 2y{^3}.", 0, 46)}},
+      {8, 2, kAnyRow, "Sums involving multiplication of indices.", {Draw("For example, 8(2c{^3}d{^5}){^2}.", 0, 46)}},
+      {8, 3, kAnyRow, "Miscellaneous sums involving indices.", {Draw("For example, 8(2c{^3}d{^5}){^2} ÷ 2(cd){^4}.", 0, 46)}},
 
-      // 9 Inequalities: fractions, and the signs "or equal" as a sign over an en dash.
+      // 9 Inequalities: fractions in blanks kept for them, as in topic 5, and the signs "or equal" as
+      // a sign over an en dash.
       {9, 1, kAnyRow, "Inequalities of the type 2x + 5 < 11 and",
        {Draw("Inequalities with fractions such as     - 3 > 8.", 0, 36), Measure(1, "Inequalities with fractions such as  "),
-        Size(10), Underline(true), Draw("x", 0, 31, 1), Underline(false), Draw("5", 0, 41, 1),
+        Size(10), Fraction("x", 0, 31, "5", 0, 41, 1),
         Size(12), Draw(kExcludeFractions, 0, 58)}},
       {9, 2, kAnyRow, "Inequalities ranging from easy to average difficulty e.g.:",
        {Draw("8x - 3 < 125", 10, 34), Draw("8x + 11 < -7 + 11x", 10, 48), Draw("15 - 8x > 3(11 - 3x)", 10, 62),
         Draw("   - 3 > 8.", 10, 76), Draw("    + 4 > 12.", 10, 99), Measure(1, "   - 3 "), Draw("–", 10, 81, 1),
-        Size(10), Underline(true), Draw("x", 10, 71), Draw("5x", 10, 93), Underline(false), Draw("5", 10, 81), Draw("6", 12, 103),
+        Size(10), Fraction("x", 10, 71, "5", 10, 81), Fraction("5x", 10, 93, "6", 12, 103),
         Size(12), Draw(kExcludeFractions, 0, 118)}},
       {9, 3, kAnyRow, "Includes all the 'Easy' and 'Average' types of inequalities and more, e.g.:",
        {Draw("5(2x + 7) < 39 - 3(4 - 3x)", 10, 48), Draw("  (x - 2) < 3", 10, 64), Measure(1, "  (x - 2) < 3"),
-        Size(9), Underline(true), Draw("4", 10, 59), Draw("1", 10, 59, 1), Underline(false), Draw("5", 10, 69), Draw("5", 10, 69, 1),
+        Size(9), Fraction("4", 10, 59, "5", 10, 69), Fraction("1", 10, 59, "5", 10, 69, 1),
         Size(12), Draw("  x -    > 17", 10, 84), Measure(2, "  x - "), Measure(3, "  x -    > 17"),
-        Size(9), Underline(true), Draw("2", 10, 79), Draw("3", 10, 79, 2), Draw("1", 10, 79, 3),
-        Underline(false), Draw("3", 10, 89), Draw("4", 10, 89, 2), Draw("4", 10, 89, 3),
-        Size(10), Underline(true), Draw("(2x + 71)", 10, 102), Draw("(x + 55)", 67, 102), Underline(false), Draw("11", 25, 112), Draw("12", 77, 112),
+        Size(9), Fraction("2", 10, 79, "3", 10, 89), Fraction("3", 10, 79, "4", 10, 89, 2), Fraction("1", 10, 79, "4", 10, 89, 3),
+        Size(10), Fraction("(2x + 71)", 10, 102, "11", 25, 112), Fraction("(x + 55)", 67, 102, "12", 77, 112),
         Measure(4, "(2x + 71)  "), Size(12), Draw("<", 10, 106, 4), Draw("–", 10, 110, 4),
         Draw("Sums: With fractions, no fractions or fractions only.", 0, 125)}},
   };
@@ -171,13 +148,13 @@ std::vector<Description> Topics1To9() {
 
 std::vector<Description> Topics10To14() {
   return {
-      // 10 Algebraic Fractions: stacked in 10 points, the numerators underlined as the bars.
+      // 10 Algebraic Fractions: stacked in 10 points.
       {10, 1, kAnyRow, "Includes sums on addition and subtraction of algebraic fractions, e.g.:",
-       {Size(10), Underline(true), Draw("  2  ", 10, 48), Draw("  1  ", 42, 48), Underline(false), Draw("+", 31, 52), Draw("5m", 11, 60), Draw("6m", 44, 60),
-        Underline(true), Draw("8d + 11", 10, 80), Draw("d + 12", 65, 80), Underline(false), Draw("–", 50, 84), Draw("4", 24, 92), Draw("11", 75, 92)}},
+       {Size(10), Fraction("  2  ", 10, 48, "5m", 11, 60), Draw("+", 31, 52), Fraction("  1  ", 42, 48, "6m", 44, 60),
+        Fraction("8d + 11", 10, 80, "4", 24, 92), Draw("–", 50, 84), Fraction("d + 12", 65, 80, "11", 75, 92)}},
       {10, 2, kAnyRow, "Includes sums on multiplication and division of algebraic fractions, e.g.:",
-       {Size(10), Underline(true), Draw("6s", 10, 48), Draw(" 8u ", 42, 48), Underline(false), Draw("x", 31, 52), Draw("11", 11, 60), Draw("9st", 44, 60),
-        Underline(true), Draw("10gh – 3h", 10, 80), Draw("    9h    ", 76, 80), Underline(false), Draw("÷", 62, 84), Draw("36g + 40", 13, 92), Draw("9g + 10", 76, 92)}},
+       {Size(10), Fraction("6s", 10, 48, "11", 11, 60), Draw("x", 31, 52), Fraction(" 8u ", 42, 48, "9st", 44, 60),
+        Fraction("10gh – 3h", 10, 80, "36g + 40", 13, 92), Draw("÷", 62, 84), Fraction("    9h    ", 76, 80, "9g + 10", 76, 92)}},
       {10, 3, kAnyRow, "Includes the whole range of sums on addition, subtraction, multiplication and division of algebraic fractions.", {}},
 
       // 11 Fractions, by the level menu; button 1 is not shown for this topic.
@@ -210,15 +187,13 @@ std::vector<Description> Topics10To14() {
       {14, 1, kAnyRow, "Numbers in ordinary form to be converted to standard form (scientific notation).", {}},
       {14, 2, kAnyRow, "Numbers in standard form to be converted to ordinary form.", {}},
       {14, 3, kEasy, "Addition and subtraction of numbers in standard form. Simple sums that are suitable for beginners. (Answers are to be in standard form only.)",
-       {Line(kStandardSum, 0, 60), Measure(1, kStandardFirst), Line("3", 0, 57, 1), Measure(2, kStandardSum), Line("3", 0, 57, 2)}},
+       {Raised(12, 3), Line("For example, 1{.}23 x 10{^3} + 2{.}51 x 10{^3}", 0, 60)}},
       {14, 3, kAverage, "Addition and subtraction of numbers in standard form. Includes sums that need a shift of decimal point before adding or subtracting. (Answers are to be in standard form only.)",
-       {Line(kStandardSum, 0, 70), Measure(1, kStandardFirst), Line("3", 0, 67, 1), Measure(2, kStandardSum), Line("4", 0, 67, 2)}},
+       {Raised(12, 3), Line("For example, 1{.}23 x 10{^3} + 2{.}51 x 10{^4}", 0, 70)}},
       {14, 4, kEasy, "Multiplication and division of numbers in standard form. Multiplication or division by single-digit numbers. (Answers are to be in standard form only.)",
-       {Line("For example, 1{.}23 x 10   x 2 x 10  ", 0, 60), Measure(1, kStandardFirst), Line("2", 0, 57, 1),
-        Measure(2, "For example, 1{.}23 x 10   x 2 x 10"), Line("3", 0, 57, 2)}},
+       {Raised(12, 3), Line("For example, 1{.}23 x 10{^2} x 2 x 10{^3}", 0, 60)}},
       {14, 4, kAverage, "Multiplication and division of numbers in standard form. Multiplication or division by numbers of up to 2 digits. (Answers are to be in standard form only.)",
-       {Line("For example, (1{.}23 x 10  ) ÷ (2 x 10  )", 0, 60), Measure(1, "For example, (1{.}23 x 10"), Line("2", 0, 57, 1),
-        Measure(2, "For example, (1{.}23 x 10  ) ÷ (2 x 10"), Line("3", 0, 57, 2)}},
+       {Raised(12, 3), Line("For example, (1{.}23 x 10{^2}) ÷ (2 x 10{^3})", 0, 60)}},
   };
 }
 

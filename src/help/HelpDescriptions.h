@@ -5,9 +5,10 @@
 // shared lines are drawn by topic whatever the type (the number-format notes, the Advanced note
 // of the Fractions topic, the calculator notes of the trigonometry topic).
 //
-// The texts are kept as written for the pane: their runs of blanks make room for the raised and
-// stacked pieces the steps draw into them. "{.}" in a text stands for the system decimal
-// separator, put in when the text is measured or drawn.
+// A raised piece is written into its text, "{^2}" right after what it is raised from (see
+// HelpText.h). A stacked fraction is a step of its own, set into a run of blanks its text keeps
+// for it, or at the start of a line. "{.}" in a text stands for the system decimal separator, put
+// in when the text is measured or drawn.
 
 #include <QString>
 #include <vector>
@@ -16,17 +17,21 @@ namespace help {
 
 // One step of a description's drawing, in the order the steps are listed.
 struct Step {
-  enum class Op { Draw, Size, Underline, Measure };
+  enum class Op { Draw, Size, Raised, Measure, Fraction };
   Op op = Op::Draw;
-  const char* text = nullptr;  // Draw: the text; Measure: the text measured
-  int x = 0;                   // Draw: left end, to which the width kept in `from` is added
-  int y = 0;                   // Draw: baseline
-  int from = 0;  // Draw: the kept width (1 ...) added to x, 0 for none; Measure: where to keep it
-  bool wrap = true;  // Draw: wrapped at the pane's width; false: on one line
-  int value = 0;     // Size: the text size; Underline: 1 on, 0 off
+  const char* text = nullptr;  // Draw: the text; Measure: the text measured; Fraction: numerator
+  int x = 0;     // Draw, Fraction: left end, to which the place kept in `from` is added
+  int y = 0;     // Draw, Fraction: baseline; Raised: the rise
+  int from = 0;  // Draw, Fraction: the kept place (1 ...) added to x, 0 for none; Measure: where
+                 // to keep it
+  bool wrap = true;             // Draw: wrapped at the pane's width; false: on one line
+  int value = 0;                // Size: the text size; Raised: the raised pieces' text size
+  const char* below = nullptr;  // Fraction: the denominator
+  int belowX = 0;               // Fraction: the denominator's left end (plus the kept place)
+  int belowY = 0;               // Fraction: the denominator's baseline, before the bar moves it
 };
 
-// A text at (x + the kept width `from`, y), wrapped at the pane's width.
+// A text at (x + the place kept in `from`, y), wrapped at the pane's width.
 constexpr Step Draw(const char* text, int x, int y, int from = 0) {
   return {Step::Op::Draw, text, x, y, from, true, 0};
 }
@@ -35,13 +40,25 @@ constexpr Step Line(const char* text, int x, int y, int from = 0) {
   return {Step::Op::Draw, text, x, y, from, false, 0};
 }
 constexpr Step Size(int points) { return {Step::Op::Size, nullptr, 0, 0, 0, true, points}; }
-constexpr Step Underline(bool on) {
-  return {Step::Op::Underline, nullptr, 0, 0, 0, true, on ? 1 : 0};
+// How the raised pieces of the texts drawn after it are drawn: in `points`, their baseline `rise`
+// pixels above the text's. Until a description says otherwise, 10 points, 2 pixels up.
+constexpr Step Raised(int points, int rise) {
+  return {Step::Op::Raised, nullptr, 0, rise, 0, true, points};
 }
-// Keeps the width of a text, measured in the text state of that moment, as a whole number of
-// pixels under `slot` (1 ...).
+// Keeps, under `slot` (1 ...), the place of a piece that follows the text: where the text ends in
+// the text state of that moment, clear of its ink (see PlaceAfter in HelpText.h).
 constexpr Step Measure(int slot, const char* text) {
   return {Step::Op::Measure, text, 0, 0, slot, true, 0};
+}
+// A stacked fraction in the current text size: the numerator at (x, y), a bar under it as wide as
+// its advance, and the denominator at (belowX, belowY); both ends move right by the place kept in
+// `from`. The bar stands where an underline of the numerator would, or lower, on the first whole
+// pixel below the numerator's ink where brackets or descenders reach further; the bars of the
+// fractions on one row (numerators on one baseline) stand at one height, and each denominator
+// moves down with its bar.
+constexpr Step Fraction(const char* numerator, int x, int y, const char* denominator, int belowX,
+                        int belowY, int from = 0) {
+  return {Step::Op::Fraction, numerator, x, y, from, true, 0, denominator, belowX, belowY};
 }
 
 constexpr int kMaxMeasured = 4;  // slots 1 ... kMaxMeasured

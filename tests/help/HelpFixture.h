@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -81,6 +82,30 @@ class HelpTest : public ::testing::Test {
         std::make_shared<platform::RecordingGraphics>(w->Canvas1->width(), w->Canvas1->height());
     w->Canvas1_Paint(*g);
     return g;
+  }
+
+  // Every description a teacher can bring up: every topic, every type button it shows and every
+  // row of the option menu shown with it, named "topic 5 type 3" (and the row's text).
+  void ForEachDescription(const std::function<void(const QString&)>& visit) {
+    for (int topic = 1; topic <= 31; ++topic) {
+      Choose(topic);
+      for (int k = 1; k <= 5; ++k) {
+        if (Type(k)->isHidden()) continue;
+        ClickType(k);
+        const QString key = QStringLiteral("topic %1 type %2").arg(topic).arg(k);
+        QComboBox* menu = nullptr;
+        for (QComboBox* m : {w->PopupMenu5, w->PopupMenu4, w->TrigoPopup})
+          if (!menu && !m->isHidden()) menu = m;
+        if (!menu) {
+          visit(key);
+          continue;
+        }
+        for (int row = 0; row < menu->count(); ++row) {
+          menu->setCurrentIndex(row);
+          visit(key + QLatin1Char(' ') + menu->currentText());
+        }
+      }
+    }
   }
 
   MainHelp* w = nullptr;

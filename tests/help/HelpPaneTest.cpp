@@ -2,7 +2,11 @@
 // written, the places of its raised marks and stacked fractions measured by the program's own
 // measuring, the system decimal separator in its numbers, and when it is painted again.
 
+#include <QPainterPath>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "HelpFixture.h"
@@ -11,12 +15,46 @@ namespace {
 
 constexpr int kPaneWidth = 305;
 
+// A measuring surface in Helvetica of the size, as the pane measures.
+struct Helvetica : platform::MeasureGraphics {
+  explicit Helvetica(double size) {
+    TextFont = "Helvetica";
+    TextSize = size;
+  }
+};
+
 // Helvetica 12 (or another size), as the pane measures.
-double Width(const QString& text, double size = 12) {
-  platform::MeasureGraphics g;
-  g.TextFont = "Helvetica";
-  g.TextSize = size;
-  return g.StringWidth(text);
+double Width(const QString& text, double size = 12) { return Helvetica(size).StringWidth(text); }
+
+int Up(double v) { return int(std::ceil(v)); }
+
+// Where a text drawn from x ends, rounded up, or its ink if that reaches further.
+int EndOf(const QString& text, double x, double size) {
+  Helvetica g(size);
+  return std::max(Up(x + g.StringWidth(text)), Up(x + g.InkRight(text)));
+}
+
+// Where a piece after a text drawn from x stands: past the text's end and a pixel past its ink.
+int ClearOf(const QString& text, double x, double size) {
+  Helvetica g(size);
+  return std::max(Up(x + g.StringWidth(text)), Up(x + g.InkRight(text)) + 1);
+}
+
+// The strings drawn on one row: at baseline y in 12 points, and raised one to three pixels above
+// it; left to right.
+std::vector<platform::RecordingGraphics::Call> Row(const platform::RecordingGraphics& g, double y) {
+  std::vector<platform::RecordingGraphics::Call> row;
+  for (const auto& c : g.Strings())
+    if ((c.y == y && c.size == 12) || (c.y < y && c.y >= y - 3)) row.push_back(c);
+  std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  return row;
+}
+
+// A row as it reads, its raised pieces written "^2".
+QString Reading(const platform::RecordingGraphics& g, double y) {
+  QString text;
+  for (const auto& c : Row(g, y)) text += (c.y < y ? "^" : "") + c.text;
+  return text;
 }
 
 QStringList Wrapped(const QString& text) {
@@ -26,12 +64,16 @@ QStringList Wrapped(const QString& text) {
   return g.WrapText(text, kPaneWidth);
 }
 
-// The lines drawn at x 0 from baseline y on, one text size (12) apart, in drawing order.
+// The lines drawn from x 0 at baseline y on, one text size (12) apart, as they read.
 QStringList LinesFrom(const platform::RecordingGraphics& g, double y) {
   QStringList lines;
-  for (const auto& c : g.Strings())
-    if (c.x == 0 && c.y == y + 12 * lines.size() && c.size == 12) lines << c.text;
-  return lines;
+  for (;;) {
+    const double row = y + 12 * lines.size();
+    const auto starts = [row](const auto& c) { return c.x == 0 && c.y == row && c.size == 12; };
+    const auto strings = g.Strings();
+    if (std::none_of(strings.begin(), strings.end(), starts)) return lines;
+    lines << Reading(g, row);
+  }
 }
 
 const platform::RecordingGraphics::Call* At(const platform::RecordingGraphics& g,
@@ -43,22 +85,7 @@ const platform::RecordingGraphics::Call* At(const platform::RecordingGraphics& g
 
 }  // namespace
 
-class HelpPaneTest : public HelpTest {
- protected:
-  // Every row of every option menu the teacher can see now, with the pane painted for each.
-  void ForEachVisibleMenuRow(const std::function<void(const QString&)>& paint) {
-    QComboBox* menus[] = {w->PopupMenu5, w->PopupMenu4, w->TrigoPopup};
-    for (QComboBox* m : menus) {
-      if (m->isHidden()) continue;
-      for (int row = 0; row < m->count(); ++row) {
-        m->setCurrentIndex(row);
-        paint(m->currentText());
-      }
-      return;
-    }
-    paint("");
-  }
-};
+using HelpPaneTest = HelpTest;
 
 // Through the selection copy as a teacher works it: every topic, every type button it shows and
 // every row of the menu shown with it gives a description of its own with a paragraph drawn at
@@ -66,30 +93,23 @@ class HelpPaneTest : public HelpTest {
 TEST_F(HelpPaneTest, EveryTopicTypeAndMenuRowShowsItsOwnDescription) {
   QSet<QString> drawings;
   int keys = 0;
-  for (int topic = 1; topic <= 31; ++topic) {
-    Choose(topic);
-    for (int k = 1; k <= 5; ++k) {
-      if (Type(k)->isHidden()) continue;
-      ClickType(k);
-      ForEachVisibleMenuRow([&](const QString& row) {
-        SCOPED_TRACE(QString("topic %1 type %2 %3").arg(topic).arg(k).arg(row).toStdString());
-        ++keys;
-        const auto g = Paint();
-        const auto* paragraph = [&]() -> const platform::RecordingGraphics::Call* {
-          for (const auto& c : g->calls)
-            if (c.op == "DrawString" && c.x == 0 && c.y == 20) return &c;
-          return nullptr;
-        }();
-        ASSERT_NE(paragraph, nullptr);
-        EXPECT_FALSE(paragraph->text.trimmed().isEmpty());
-        EXPECT_EQ(paragraph->font, "Helvetica");
-        EXPECT_EQ(paragraph->size, 12);
-        EXPECT_EQ(paragraph->color, QColor(0, 0, 200));
-        for (const auto& c : g->Strings()) EXPECT_LE(c.y, w->Canvas1->height());
-        drawings.insert(g->Texts().join('|'));
-      });
-    }
-  }
+  ForEachDescription([&](const QString& key) {
+    SCOPED_TRACE(key.toStdString());
+    ++keys;
+    const auto g = Paint();
+    const auto* paragraph = [&]() -> const platform::RecordingGraphics::Call* {
+      for (const auto& c : g->calls)
+        if (c.op == "DrawString" && c.x == 0 && c.y == 20) return &c;
+      return nullptr;
+    }();
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_FALSE(paragraph->text.trimmed().isEmpty());
+    EXPECT_EQ(paragraph->font, "Helvetica");
+    EXPECT_EQ(paragraph->size, 12);
+    EXPECT_EQ(paragraph->color, QColor(0, 0, 200));
+    for (const auto& c : g->Strings()) EXPECT_LE(c.y, w->Canvas1->height());
+    drawings.insert(g->Texts().join('|'));
+  });
   EXPECT_EQ(keys, 140);
   EXPECT_EQ(drawings.size(), 140);
 }
@@ -125,8 +145,8 @@ TEST_F(HelpPaneTest, ChosenDescriptionsReadExactlyAsWritten) {
        1,
        nullptr,
        0,
-       "Limited to sums in which the coefficient of x   is 1.",
-       {{"For example, x   - 11x + 30.", 34}}},
+       "Limited to sums in which the coefficient of x^2 is 1.",
+       {{"For example, x^2 - 11x + 30.", 34}}},
       {"fractions, basic",
        11,
        2,
@@ -262,73 +282,137 @@ TEST_F(HelpPaneTest, AdvancedFractionsAddTheirNoteOnceATypeIsChosen) {
   }
 }
 
-// Raised marks stand where the text before them ends, measured in 12 points before the size
-// drops to 10; wrapped lines stand 12 apart, so the mark of the third line is 2 above it.
-TEST_F(HelpPaneTest, RaisedMarksStandWhereTheirTextEnds) {
-  ChooseType(4, 1);
-  auto g = Paint();
-  std::vector<platform::RecordingGraphics::Call> twos;
-  for (const auto& c : g->Strings())
-    if (c.text == "2") twos.push_back(c);
-  ASSERT_EQ(twos.size(), 2u);
-  EXPECT_EQ(twos[0].x, platform::ToInt(Width("Limited to sums in which the coefficient of x")));
-  EXPECT_EQ(twos[0].y, 18);
-  EXPECT_EQ(twos[1].x, platform::ToInt(Width("For example, x")));
-  EXPECT_EQ(twos[1].y, 32);
-  EXPECT_EQ(twos[1].size, 10);
-
-  ChooseType(7, 1);  // the paragraph's square one pixel right of its words
-  g = Paint();
-  EXPECT_EQ(g->Find("2")->x,
-            1 + platform::ToInt(Width("Limited to equations in which the coefficient of x")));
-
-  ChooseType(3, 3);
-  g = Paint();
-  ASSERT_EQ(LinesFrom(*g, 20).size(), 3);
-  EXPECT_EQ(LinesFrom(*g, 20)[2], "(x + 5)(x  - 3x + 6).");
-  EXPECT_EQ(g->Find("2")->y, 44 - 2);
-  EXPECT_EQ(g->Find("2")->x, platform::ToInt(Width("(x + 5)(x")));
-
-  ChooseType(8, 3);  // four indices on one line
-  g = Paint();
-  const QString line = "For example, 8(2c  d  )  ÷ 2(cd)  .";
-  ASSERT_NE(At(*g, line, 46), nullptr);
-  const QString before[] = {"For example, 8(2c", "For example, 8(2c  d", "For example, 8(2c  d  )",
-                            "For example, 8(2c  d  )  ÷ 2(cd)"};
-  const char* indices[] = {"3", "5", "2", "4"};
-  int i = 0;
-  for (const auto& c : g->Strings()) {
-    if (c.y != 44) continue;
-    ASSERT_LT(i, 4);
-    ASSERT_TRUE(line.startsWith(before[i]));
-    EXPECT_EQ(c.text, indices[i]);
-    EXPECT_EQ(c.x, platform::ToInt(Width(before[i])));
-    ++i;
+// A raised mark stands a pixel clear of the ink of the text it is raised from, in 10 points, two
+// pixels up (three in the Average example of topic 2); the text after it goes on from where the
+// mark ends, with its own single blank, so that the words read as they would without the mark.
+// Wrapped lines stand 12 apart, so the mark of the third line is 2 above 44; the paragraph breaks
+// where it did when it kept blanks for its mark.
+TEST_F(HelpPaneTest, RaisedMarksStandClearOfTheirTextAndTheWordsGoOnAfterThem) {
+  const struct {
+    int topic, type;
+    double y;
+    QStringList lines;  // from baseline y on
+    double rise = 2;
+  } rows[] = {
+      {4, 1, 20, {"Limited to sums in which the coefficient of x^2 is 1."}},
+      {4, 1, 34, {"For example, x^2 - 11x + 30."}},
+      {7,
+       2,
+       20,
+       {"Limited to equations in which the coefficient of x^2 is 1, 2",
+        "or 3. (Solution by factorisation or formula.)"}},
+      {3,
+       3,
+       20,
+       {"Miscellaneous examples involving all types of sums on",
+        "algebraic expansion, including those of the type", "(x + 5)(x^2 - 3x + 6)."}},
+      {3, 1, 20, {"Limited to sums of the type (x + 2)(x - 5) and (x + 3)^2."}},
+      {8, 1, 46, {"For example, 8y^2 x 5y^5 ÷ 2y^3."}},
+      {8, 3, 46, {"For example, 8(2c^3d^5)^2 ÷ 2(cd)^4."}},
+      {2, 2, 46, {"-42bc^3 ÷ (-6c) x 3b, etc."}, 3},  // the Average level's line
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(
+        QString("topic %1 type %2 line %3").arg(r.topic).arg(r.type).arg(r.y).toStdString());
+    ChooseType(r.topic, r.type);
+    const auto g = Paint();
+    EXPECT_EQ(LinesFrom(*g, r.y), r.lines);
+    for (int k = 0; k < r.lines.size(); ++k) {
+      const auto row = Row(*g, r.y + 12 * k);
+      for (size_t i = 1; i < row.size(); ++i) {
+        const auto& before = row[i - 1];
+        const auto& c = row[i];
+        if (c.y < before.y) {  // a mark after its text
+          EXPECT_EQ(c.y, r.y + 12 * k - r.rise) << c.text.toStdString();
+          EXPECT_EQ(c.size, 10);
+          EXPECT_EQ(c.x, ClearOf(before.text, before.x, 12))
+              << (before.text + "^" + c.text).toStdString();
+        } else {  // the words after a mark
+          EXPECT_EQ(c.x, EndOf(before.text, before.x, 10))
+              << (before.text + "^" + c.text).toStdString();
+        }
+      }
+    }
   }
-  EXPECT_EQ(i, 4);
 }
 
-// Stacked fractions: numerators underlined (the bar), denominators not, the sign between them
-// placed by a width measured in the fractions' size.
+// Stacked fractions: a bar under each numerator as wide as its advance, where the numerator's
+// underline would stand, or lower, on the first whole pixel below the ink of a numerator whose
+// brackets or descenders reach further; the bars of one row at one height, and each denominator
+// moved down with its bar. A sign or a fraction placed after a measured text stands clear of it.
 TEST_F(HelpPaneTest, StackedFractionsAndSignsOfEquationsAndInequalities) {
+  struct Fraction {
+    QString numerator;
+    double y;
+    QString denominator;
+    double belowY;  // as written, before the bar moves it
+  };
+  const struct {
+    int topic, type;
+    std::vector<Fraction> fractions;
+    bool dropped;  // whether the bars of the lower row stand below the underline's place
+  } descriptions[] = {
+      {10,
+       1,
+       {{"  2  ", 48, "5m", 60},
+        {"  1  ", 48, "6m", 60},
+        {"8d + 11", 80, "4", 92},
+        {"d + 12", 80, "11", 92}},
+       false},
+      {10,
+       2,
+       {{"6s", 48, "11", 60},
+        {" 8u ", 48, "9st", 60},
+        {"10gh – 3h", 80, "36g + 40", 92},
+        {"    9h    ", 80, "9g + 10", 92}},
+       true},
+      {9, 3, {{"(2x + 71)", 102, "11", 112}, {"(x + 55)", 102, "12", 112}}, true},
+  };
+  for (const auto& d : descriptions) {
+    SCOPED_TRACE(QString("topic %1 type %2").arg(d.topic).arg(d.type).toStdString());
+    ChooseType(d.topic, d.type);
+    const auto g = Paint();
+    Helvetica m(10);
+    std::map<double, double> barTop;  // by the numerators' baseline
+    for (const Fraction& f : d.fractions) {
+      QPainterPath ink;
+      ink.addText(0, f.y, m.CurrentFont(), f.numerator);
+      const double top =
+          std::max(m.UnderlineBar(0, f.y, 1).top(), std::floor(ink.boundingRect().bottom()) + 1);
+      barTop[f.y] = std::max(barTop[f.y], top);
+    }
+    EXPECT_EQ(barTop.rbegin()->second > m.UnderlineBar(0, barTop.rbegin()->first, 1).top(),
+              d.dropped);
+    const auto bars = g->Ops("FillRect");
+    for (const Fraction& f : d.fractions) {
+      SCOPED_TRACE(f.numerator.toStdString());
+      const auto* numerator = At(*g, f.numerator, f.y);
+      ASSERT_NE(numerator, nullptr);
+      EXPECT_FALSE(numerator->underline);
+      EXPECT_EQ(numerator->size, 10);
+      const auto bar = std::find_if(bars.begin(), bars.end(), [&](const auto& c) {
+        return c.x == numerator->x && c.y > f.y && c.y < f.y + 6;
+      });
+      ASSERT_NE(bar, bars.end());
+      EXPECT_EQ(bar->w, Width(f.numerator, 10));
+      EXPECT_EQ(bar->h, m.UnderlineBar(0, f.y, 1).height());
+      EXPECT_EQ(bar->y, barTop[f.y]);
+      EXPECT_EQ(bar->color, QColor(0, 0, 200));
+      const double drop = barTop[f.y] - m.UnderlineBar(0, f.y, 1).top();
+      const auto* denominator = At(*g, f.denominator, f.belowY + drop);
+      ASSERT_NE(denominator, nullptr);
+      EXPECT_EQ(denominator->size, 10);
+    }
+  }
+
   ChooseType(10, 1);
   auto g = Paint();
-  for (const char* numerator : {"  2  ", "  1  ", "8d + 11", "d + 12"}) {
-    const auto* c = g->Find(numerator);
-    ASSERT_NE(c, nullptr) << numerator;
-    EXPECT_TRUE(c->underline);
-    EXPECT_EQ(c->size, 10);
-  }
-  for (const char* other : {"5m", "6m", "4", "11", "+", "–"}) {
-    ASSERT_NE(g->Find(other), nullptr) << other;
-    EXPECT_FALSE(g->Find(other)->underline) << other;
-  }
-  EXPECT_EQ(g->Find("–")->x, 50);
+  EXPECT_EQ(g->Find("–")->x, 50);  // the sign between two fractions keeps its place
   EXPECT_EQ(g->Find("–")->y, 84);
 
   ChooseType(9, 3);
   g = Paint();
-  const int r = platform::ToInt(Width("(2x + 71)  ", 10));
+  const int r = ClearOf("(2x + 71)  ", 0, 10);
   const auto* sign = At(*g, "<", 106);
   const auto* bar = At(*g, "–", 110);
   ASSERT_NE(sign, nullptr);
@@ -338,7 +422,7 @@ TEST_F(HelpPaneTest, StackedFractionsAndSignsOfEquationsAndInequalities) {
   EXPECT_EQ(sign->size, 12);
   const auto* mixed = At(*g, "1", 59);  // the fraction after "3" of "  (x - 2) < 3"
   ASSERT_NE(mixed, nullptr);
-  EXPECT_EQ(mixed->x, 10 + platform::ToInt(Width("  (x - 2) < 3")));
+  EXPECT_EQ(mixed->x, 10 + ClearOf("  (x - 2) < 3", 0, 12));
   EXPECT_EQ(mixed->size, 9);
   const auto* closing = g->Find("Sums: With fractions, no fractions or fractions only.");
   ASSERT_NE(closing, nullptr);
@@ -354,26 +438,25 @@ TEST_F(HelpPaneTest, DecimalNumbersUseTheSystemSeparator) {
   ChooseType(13, 2);
   EXPECT_TRUE(LinesFrom(*Paint(), 20).join(' ').endsWith("0,12345."));
 
-  // The powers of ten are placed by measuring the line with the comma in it.
+  // The powers of ten, in 12 points three pixels up, are placed by measuring the text with the
+  // comma in it.
   ChooseType(14, 3);
   w->PopupMenu5->setCurrentIndex(1);
   const auto g = Paint();
-  const QString line = "For example, 1,23 x 10   + 2,51 x 10";
-  ASSERT_NE(At(*g, line, 60), nullptr);
+  EXPECT_EQ(Reading(*g, 60), "For example, 1,23 x 10^3 + 2,51 x 10^3");
   const auto* first = At(*g, "3", 57);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->x, platform::ToInt(Width("For example, 1,23 x 10")));
+  EXPECT_EQ(first->x, ClearOf("For example, 1,23 x 10", 0, 12));
   EXPECT_EQ(first->size, 12);
-  EXPECT_EQ(g->Strings().back().x, platform::ToInt(Width(line)));
 
   Module1::DecPt = ".";
-  EXPECT_NE(Paint()->Find("For example, 1.23 x 10   + 2.51 x 10"), nullptr);
+  EXPECT_EQ(Reading(*Paint(), 60), "For example, 1.23 x 10^3 + 2.51 x 10^3");
 }
 
 // Two paints of one choice draw the same; a paint starts from the base state whatever the last
-// one left (size 10 after the squares of topic 7) and never leaves underlining on.
+// one left (size 10 after the fractions of topic 10) and never leaves underlining on.
 TEST_F(HelpPaneTest, EachPaintStartsAfresh) {
-  ChooseType(7, 2);
+  ChooseType(10, 2);
   platform::RecordingGraphics g(kPaneWidth, 135);
   w->Canvas1_Paint(g);
   EXPECT_EQ(g.TextSize, 10);

@@ -1,8 +1,10 @@
 // The English of the help window, read as a proof-reader reads it: the instructions of its four
 // tabs, its controls under every topic and type, and every description with its examples. The
 // blanks into which a description draws a raised index or a stacked fraction are that piece's
-// room, found from the description's own measured texts.
+// room, found from the description's own measured texts. A raised index is written into its text
+// and stands where its mark does, with no room kept for it: the words around it read as they are.
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "HelpFixture.h"
@@ -12,8 +14,11 @@
 
 namespace {
 
+// A table text as a reader reads its words: the decimal separator in place and the raised
+// indices ("x{^2}") left out.
 QString Expand(const char* text) {
-  return QString::fromUtf8(text).replace(QStringLiteral("{.}"), QStringLiteral("."));
+  static const QRegularExpression raised(QStringLiteral("\\{\\^[^}]*\\}"));
+  return QString::fromUtf8(text).replace(QStringLiteral("{.}"), QStringLiteral(".")).remove(raised);
 }
 
 // Texts that keep blanks a reader could take for a slip, with the reason.
@@ -30,8 +35,8 @@ bool KeptAsWritten(const QString& text) {
 }
 
 // The texts of a description in words, each with the places where its pieces are drawn: the
-// paragraph and the lines drawn at the text size from the left (the raised indices and the parts
-// of stacked fractions are drawn smaller, or at a measured place, and are pieces).
+// paragraph and the lines drawn at the text size from the left (stacked fractions, and what is
+// drawn smaller or at a measured place, are pieces).
 std::vector<std::pair<QString, slips::Checks>> Texts(const help::Description& d) {
   QStringList measured, words;
   bool pieceAtLeft = false;
@@ -40,6 +45,7 @@ std::vector<std::pair<QString, slips::Checks>> Texts(const help::Description& d)
   for (const help::Step& s : d.steps) {
     if (s.op == help::Step::Op::Size) size = s.value;
     if (s.op == help::Step::Op::Measure) measured << Expand(s.text);
+    if (s.op == help::Step::Op::Fraction && s.from == 0) pieceAtLeft = true;
     if (s.op != help::Step::Op::Draw) continue;
     if (size == 12 && s.from == 0)
       words << Expand(s.text);

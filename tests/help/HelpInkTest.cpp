@@ -1,0 +1,112 @@
+// No two pieces of a help description touch, as a reader sees them: each text the pane draws is
+// taken as the outlines of its glyphs and each fraction bar as the bar it paints, over every
+// description the pane can show (every topic, type and menu row, with the shared lines drawn
+// with it), with "." and "," as the decimal separator. No two pieces may share ink; pieces side
+// by side on one row (a raised index and the text it follows, a fraction and the text beside it)
+// must stand at least a pixel apart. A numerator and its denominator, or a line and the next,
+// are on different rows and need only not touch.
+
+#include <QRectF>
+#include <vector>
+
+#include "HelpFixture.h"
+#include "help/HelpText.h"
+#include "support/Ink.h"
+
+namespace {
+
+// The ink of a recording, with a bar drawn as a numerator's underline taken as a run of its own:
+// it belongs to the fraction, not to the numerator's text, and a bar running through its
+// numerator's brackets or descenders must show.
+std::vector<ink::Run> Runs(const platform::RecordingGraphics& rec) {
+  platform::RecordingGraphics apart(rec.Width(), rec.Height());
+  for (platform::RecordingGraphics::Call c : rec.calls) {
+    if (c.op != "DrawString" || !c.underline) {
+      apart.calls.push_back(c);
+      continue;
+    }
+    c.underline = false;
+    apart.calls.push_back(c);
+    platform::MeasureGraphics m;
+    m.TextFont = c.font;
+    m.TextSize = c.size;
+    const QRectF bar = m.UnderlineBar(c.x, c.y, m.StringWidth(c.text));
+    c.op = "FillRect";
+    c.text.clear();
+    c.x = bar.x(), c.y = bar.y(), c.w = bar.width(), c.h = bar.height();
+    apart.calls.push_back(c);
+  }
+  std::vector<ink::Run> runs = ink::Of(apart);
+  for (ink::Run& r : runs)
+    if (r.what == "FillRect")
+      r.what = QString("the bar at (%1, %2)").arg(r.box.left()).arg(r.box.top());
+  return runs;
+}
+
+// On one row: sharing at least a third of the shorter one's height. A raised index and the text
+// it is raised from are; a numerator, its bar and its denominator, or a line and the next, are
+// not.
+bool OnOneRow(const ink::Run& a, const ink::Run& b) {
+  const double shared =
+      std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+  return shared >= std::min(a.box.height(), b.box.height()) / 3;
+}
+
+// What touches in one paint of the pane: pairs that share ink anywhere, and pairs on one row that
+// stand closer than a pixel.
+QStringList Faults(const platform::RecordingGraphics& rec) {
+  const std::vector<ink::Run> runs = Runs(rec);
+  QStringList faults = ink::Touching(runs);
+  for (size_t a = 0; a < runs.size(); ++a)
+    for (size_t b = a + 1; b < runs.size(); ++b)
+      if (OnOneRow(runs[a], runs[b]) && ink::Touching({runs[a], runs[b]}).isEmpty())
+        faults << ink::Touching({runs[a], runs[b]}, 1);
+  return faults;
+}
+
+using HelpInk = HelpTest;
+
+// The check itself: the raised 3 of "-42bc³" placed where "-42bc" advances to, truncated, as the
+// pane placed its indices, stands within a pixel of the c's ink, and placed where the pane now
+// places it, clear of it; a bar drawn as the underline of "(x)" runs through its brackets, which
+// the ink of the underlined text as one run cannot show.
+TEST(HelpInkCheck, FindsAnIndexAgainstItsLetterAndABarThroughItsNumerator) {
+  platform::MeasureGraphics m;
+  m.TextFont = "Helvetica";
+  m.TextSize = 12;
+  const auto indexAt = [](int x) {
+    platform::RecordingGraphics g(305, 135);
+    g.TextFont = "Helvetica";
+    g.TextSize = 12;
+    g.DrawString("-42bc", 0, 46);
+    g.TextSize = 10;
+    g.DrawString("3", x, 43);
+    return Faults(g);
+  };
+  EXPECT_EQ(indexAt(platform::ToInt(m.StringWidth("-42bc"))).size(), 1);
+  EXPECT_EQ(indexAt(help::PlaceAfter(m, 0, "-42bc")), QStringList());
+
+  platform::RecordingGraphics g(305, 135);
+  g.TextFont = "Helvetica";
+  g.TextSize = 10;
+  g.Underline = true;
+  g.DrawString("(x)", 0, 60);
+  EXPECT_EQ(ink::Touching(ink::Of(g)), QStringList());
+  EXPECT_EQ(Faults(g).size(), 1) << Faults(g).join('\n').toStdString();
+}
+
+TEST_F(HelpInk, NoTwoPiecesOfADescriptionTouch) {
+  for (const char* point : {".", ","}) {
+    Module1::DecPt = point;
+    int descriptions = 0;
+    ForEachDescription([&](const QString& key) {
+      ++descriptions;
+      const QStringList faults = Faults(*Paint());
+      EXPECT_TRUE(faults.isEmpty()) << key.toStdString() << " with \"" << point << "\":\n"
+                                    << faults.join('\n').toStdString();
+    });
+    EXPECT_EQ(descriptions, 140);
+  }
+}
+
+}  // namespace
