@@ -1,19 +1,16 @@
 #include "help/HelpText.h"
 
 #include <QStringList>
-#include <cmath>
 #include <vector>
 
 #include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "render/SumLayout.h"
 
 namespace help {
 
 namespace {
 
 constexpr int kClearance = 1;  // pixels: the least room between a piece and the ink before it
-
-int Up(double v) { return platform::ToInt(std::ceil(v)); }
 
 bool HasRaised(const QString& text) { return text.contains(QLatin1String("{^")); }
 
@@ -51,7 +48,9 @@ double LayOut(platform::Graphics& g, const QString& line, double x, const Raisin
     double at = x;
     if (last) {
       g.TextSize = last->raised ? raising.size : base;
-      at = s.raised ? PlaceAfter(g, lastX, last->text) : EndOf(g, lastX, last->text);
+      // The words after a raised piece go on where it ends, as on the printed page, so that
+      // their own blank stands between the two as between any two words.
+      at = s.raised ? PlaceAfter(g, lastX, last->text) : render::TextEnd(g, lastX, last->text);
     }
     g.TextSize = s.raised ? raising.size : base;
     put(s.text, at, s.raised);
@@ -68,13 +67,9 @@ double LayOut(platform::Graphics& g, const QString& line, double x, const Raisin
 double LineStep(const platform::Graphics& g) { return g.TextSize; }
 
 int PlaceAfter(platform::Graphics& g, double x, const QString& text) {
-  const int end = Up(x + g.StringWidth(text));
+  const int end = render::PxEnd(x + g.StringWidth(text));
   if (text.trimmed().isEmpty()) return end;  // blanks leave no ink to stand clear of
-  return std::max(end, Up(x + g.InkRight(text)) + kClearance);
-}
-
-int EndOf(platform::Graphics& g, double x, const QString& piece) {
-  return std::max(Up(x + g.StringWidth(piece)), Up(x + g.InkRight(piece)));
+  return std::max(end, render::InkEnd(g, x, text) + kClearance);
 }
 
 void DrawWrapped(platform::Graphics& g, const QString& text, double x, double y, double wrap,

@@ -33,11 +33,6 @@ double LineStep(const platform::Graphics& g);
 // past the text's ink, so that the two never read as touching. Measured in the current font.
 int PlaceAfter(platform::Graphics& g, double x, const QString& text);
 
-// Where the text after a raised piece drawn from x goes on: where the piece's advance ends, or
-// where its ink ends if that is further, rounded up. The text's own leading blank, if it has one,
-// then stands between the two as between any two words.
-int EndOf(platform::Graphics& g, double x, const QString& piece);
-
 // Draws text wrapped at `wrap` (and at its line breaks) with its first baseline at y and the
 // further lines LineStep apart. A wrap of 0 or less breaks only at line breaks. Raised pieces
 // ("{^...}") are drawn as `raising` says, and the lines break by the width they take with them.

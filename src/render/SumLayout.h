@@ -36,11 +36,12 @@ inline int PxEnd(double end) { return platform::ToInt(std::ceil(end)); }
 inline int InkEnd(platform::Graphics& g, double x, const QString& t) {
   return PxEnd(x + g.InkRight(t));
 }
-// Where text t ends in the surface's current font, rounded up, or where its ink ends if that is
-// further: the place of what follows it.
-inline int TextEnd(platform::Graphics& g, const QString& t) {
-  return std::max(PxEnd(g.StringWidth(t)), InkEnd(g, 0, t));
+// Where text t drawn from x ends in the surface's current font, rounded up, or where its ink
+// ends if that is further: the place of what follows it.
+inline int TextEnd(platform::Graphics& g, double x, const QString& t) {
+  return std::max(PxEnd(x + g.StringWidth(t)), InkEnd(g, x, t));
 }
+inline int TextEnd(platform::Graphics& g, const QString& t) { return TextEnd(g, 0, t); }
 // The place of a piece that follows text t drawn from x in an indices expression, which lays
 // its pieces out `gap` pixels past each advance, truncated: there, but never on the text's ink.
 inline int After(platform::Graphics& g, int x, const QString& t, int gap) {

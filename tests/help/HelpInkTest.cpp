@@ -6,7 +6,6 @@
 // must stand at least a pixel apart. A numerator and its denominator, or a line and the next,
 // are on different rows and need only not touch.
 
-#include <QRectF>
 #include <vector>
 
 #include "HelpFixture.h"
@@ -14,34 +13,6 @@
 #include "support/Ink.h"
 
 namespace {
-
-// The ink of a recording, with a bar drawn as a numerator's underline taken as a run of its own:
-// it belongs to the fraction, not to the numerator's text, and a bar running through its
-// numerator's brackets or descenders must show.
-std::vector<ink::Run> Runs(const platform::RecordingGraphics& rec) {
-  platform::RecordingGraphics apart(rec.Width(), rec.Height());
-  for (platform::RecordingGraphics::Call c : rec.calls) {
-    if (c.op != "DrawString" || !c.underline) {
-      apart.calls.push_back(c);
-      continue;
-    }
-    c.underline = false;
-    apart.calls.push_back(c);
-    platform::MeasureGraphics m;
-    m.TextFont = c.font;
-    m.TextSize = c.size;
-    const QRectF bar = m.UnderlineBar(c.x, c.y, m.StringWidth(c.text));
-    c.op = "FillRect";
-    c.text.clear();
-    c.x = bar.x(), c.y = bar.y(), c.w = bar.width(), c.h = bar.height();
-    apart.calls.push_back(c);
-  }
-  std::vector<ink::Run> runs = ink::Of(apart);
-  for (ink::Run& r : runs)
-    if (r.what == "FillRect")
-      r.what = QString("the bar at (%1, %2)").arg(r.box.left()).arg(r.box.top());
-  return runs;
-}
 
 // On one row: sharing at least a third of the shorter one's height. A raised index and the text
 // it is raised from are; a numerator, its bar and its denominator, or a line and the next, are
@@ -55,7 +26,7 @@ bool OnOneRow(const ink::Run& a, const ink::Run& b) {
 // What touches in one paint of the pane: pairs that share ink anywhere, and pairs on one row that
 // stand closer than a pixel.
 QStringList Faults(const platform::RecordingGraphics& rec) {
-  const std::vector<ink::Run> runs = Runs(rec);
+  const std::vector<ink::Run> runs = ink::Of(rec, true);
   QStringList faults = ink::Touching(runs);
   for (size_t a = 0; a < runs.size(); ++a)
     for (size_t b = a + 1; b < runs.size(); ++b)

@@ -9,7 +9,8 @@ namespace ink {
 
 namespace {
 
-void AddText(const platform::RecordingGraphics::Call& c, int call, std::vector<Run>& runs) {
+void AddText(const platform::RecordingGraphics::Call& c, int call, bool underlinesApart,
+             std::vector<Run>& runs) {
   platform::MeasureGraphics m;
   m.TextFont = c.font;
   m.TextSize = c.size;
@@ -19,14 +20,22 @@ void AddText(const platform::RecordingGraphics::Call& c, int call, std::vector<R
   const QStringList lines = c.wrap > 0 ? m.WrapText(c.text, c.wrap) : QStringList{c.text};
   for (qsizetype k = 0; k < lines.size(); ++k) {
     const double y = c.y + double(k) * m.TextHeight();
-    Run r;
+    const QString what =
+        QStringLiteral("\"%1\" at (%2, %3)").arg(lines[k].trimmed().left(24)).arg(c.x).arg(y);
+    Run r{QPainterPath(), QRectF(), what, c.page, call};
     r.ink.addText(c.x, y, font, lines[k]);
-    if (c.underline) r.ink.addRect(m.UnderlineBar(c.x, y, m.StringWidth(lines[k])));
+    if (c.underline) {
+      const QRectF bar = m.UnderlineBar(c.x, y, m.StringWidth(lines[k]));
+      if (underlinesApart) {
+        Run u{QPainterPath(), bar, QStringLiteral("the underline of ") + what, c.page, call};
+        u.ink.addRect(bar);
+        runs.push_back(u);
+      } else {
+        r.ink.addRect(bar);
+      }
+    }
     if (r.ink.isEmpty()) continue;  // blanks
     r.box = r.ink.boundingRect();
-    r.what = QStringLiteral("\"%1\" at (%2, %3)").arg(lines[k].trimmed().left(24)).arg(c.x).arg(y);
-    r.page = c.page;
-    r.call = call;
     runs.push_back(r);
   }
 }
@@ -38,12 +47,12 @@ constexpr double kNoise = 0.01;
 
 }  // namespace
 
-std::vector<Run> Of(const platform::RecordingGraphics& rec) {
+std::vector<Run> Of(const platform::RecordingGraphics& rec, bool underlinesApart) {
   std::vector<Run> runs;
   for (size_t k = 0; k < rec.calls.size(); ++k) {
     const auto& c = rec.calls[k];
     if (c.op == QStringLiteral("DrawString")) {
-      AddText(c, int(k), runs);
+      AddText(c, int(k), underlinesApart, runs);
       continue;
     }
     QPainterPath shape;
@@ -60,7 +69,8 @@ std::vector<Run> Of(const platform::RecordingGraphics& rec) {
     } else {
       continue;  // frames and pictures stand apart from the text; ClearRect leaves no ink
     }
-    runs.push_back({shape, shape.boundingRect(), c.op, c.page, int(k)});
+    const QString what = QStringLiteral("%1 at (%2, %3)").arg(c.op).arg(c.x).arg(c.y);
+    runs.push_back({shape, shape.boundingRect(), what, c.page, int(k)});
   }
   return runs;
 }

@@ -26,8 +26,11 @@ struct Run {
 
 // The ink of every DrawString (one run per drawn line; a wrapped text is cut into lines by the
 // surface's own wrap, one line height apart), DrawLine, FillRect and FillOval of a recording.
-// Frames and pictures stand apart from the text and are left out; blank texts leave no ink.
-std::vector<Run> Of(const platform::RecordingGraphics& rec);
+// Frames and pictures stand apart from the text and are left out; blank texts leave no ink. An
+// underline is part of its text's run, or, with underlinesApart, a run of its own: a fraction's
+// bar drawn as its numerator's underline belongs to the fraction, and then a bar that runs through
+// the numerator's brackets or descenders shows.
+std::vector<Run> Of(const platform::RecordingGraphics& rec, bool underlinesApart = false);
 
 // The pairs of different runs on one page that stand closer than `clearance` pixels, each named
 // with where it happens; for a clearance of 0, the pairs that share a region of ink wider and
