@@ -96,6 +96,9 @@ class Reader {
     Blanks();
     Words();
     Commas();
+    UnpairedCommas();
+    for (const Sentence& sentence : Sentences()) Grammar(sentence);
+    UnclearReferences();
     if (checks_.sentence) SentenceEnd();
     return slips_;
   }
@@ -181,34 +184,199 @@ class Reader {
   // ("The base of a pyramid, vertex V, is") or an opening phrase before an inverted verb ("If it
   // rains, will he come?"); the phrase that ends at the comma tells which by its first word.
   void Commas() {
-    // Finite verbs that follow a subject; a few words, since a subject's verb is nearly always
-    // one of them in questions of this kind.
+    static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
+    for (auto it = commaWord.globalMatch(text_); it.hasNext();) {
+      const auto m = it.next();
+      if (!IsFiniteVerb(m.captured(1))) continue;
+      const int comma = int(m.capturedStart());
+      bool afterComma = false;
+      const QString first = FirstWord(PhraseBefore(comma, afterComma));
+      if (afterComma ? InsertedPhraseEndsAt(comma) : OpensSentence(first)) continue;
+      Slip("comma before verb", comma, int(m.capturedLength()));
+    }
+  }
+
+  // Finite verbs that follow a subject; a few words, since a subject's verb is nearly always one
+  // of them in questions of this kind.
+  static bool IsFiniteVerb(const QString& word) {
     static const QSet<QString> verbs = {"is",  "are",   "was",  "were",  "has",   "have",    "had",
                                         "can", "could", "will", "would", "costs", "contains"};
-    // Words that open a phrase set off between two commas, besides a participle in "-ing" ("Six
-    // men, working 5 hours a day, can").
-    static const QSet<QString> inserted = {
-        "each",   "vertex",   "which",   "who",     "whose", "where", "when", "if",      "unless",
-        "though", "although", "because", "since",   "once",  "while", "with", "without", "not",
-        "both",   "all",      "say",     "as",      "in",    "on",    "at",   "of",      "for",
-        "from",   "by",       "plus",    "however", "then",  "also"};
-    // Words that open a phrase before the main clause of a sentence.
+    return verbs.contains(word.toLower());
+  }
+
+  // Words that open a phrase before the main clause of a sentence.
+  static bool OpensSentence(const QString& word) {
     static const QSet<QString> opening = {
         "if",     "when",    "whenever", "given",     "since",  "after", "before",  "although",
         "though", "because", "unless",   "while",     "once",   "as",    "from",    "in",
         "on",     "at",      "for",      "to",        "by",     "with",  "without", "using",
         "during", "now",     "then",     "otherwise", "however"};
+    return opening.contains(word.toLower());
+  }
+
+  // Words that open a phrase set off between two commas, besides a participle ("Six men,
+  // working 5 hours a day, can"; "coffee, priced at $6 per kg, is").
+  static bool OpensInsertedPhrase(const QString& word) {
+    static const QSet<QString> inserted = {
+        "each",   "vertex",   "which",   "who",     "whose", "where", "when", "if",      "unless",
+        "though", "although", "because", "since",   "once",  "while", "with", "without", "not",
+        "both",   "all",      "say",     "as",      "in",    "on",    "at",   "of",      "for",
+        "from",   "by",       "plus",    "however", "then",  "also"};
+    const QString w = word.toLower();
+    return inserted.contains(w) || IsParticiple(w);
+  }
+
+  // A word in "-ing" or "-ed" long enough not to be a short word that only ends so ("red",
+  // "bring"); "speed" and "hundred" are the nouns in "-ed" that these texts use.
+  static bool IsParticiple(const QString& word) {
+    const QString w = word.toLower();
+    if (w == QLatin1String("speed") || w == QLatin1String("hundred")) return false;
+    return w.size() >= 5 && (w.endsWith(QLatin1String("ing")) || w.endsWith(QLatin1String("ed")));
+  }
+
+  // Whether the comma at `comma` closes a phrase set off between two commas. The phrase may hold
+  // a list of its own ("coffee, priced at $6 per kg, $8 per kg and $9 per kg, is"), so the
+  // phrases before it in its sentence are read back to the one that opens it.
+  bool InsertedPhraseEndsAt(int comma) const {
+    for (int at = comma;;) {
+      bool afterComma = false;
+      const QString phrase = PhraseBefore(at, afterComma);
+      if (!afterComma) return false;
+      if (OpensInsertedPhrase(FirstWord(phrase))) return true;
+      at -= int(phrase.size()) + 1;
+    }
+  }
+
+  // A phrase set off by a comma after its subject that is never closed before the sentence's
+  // verb: "Three types of coffee, priced at $6 per kg, $8 per kg and $9 per kg are mixed". Only
+  // phrases without a verb of their own are read (a participle, "each"), so that the verb found
+  // is the sentence's; a comma before the verb, or before an "and" that goes on after the phrase,
+  // closes it.
+  void UnpairedCommas() {
     static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
+    static const QRegularExpression closed(QStringLiteral(",\\s*$|,\\s+(and|or|but)\\b"));
     for (auto it = commaWord.globalMatch(text_); it.hasNext();) {
       const auto m = it.next();
-      if (!verbs.contains(m.captured(1).toLower())) continue;
+      const QString first = m.captured(1);
+      if (first.compare(QLatin1String("each"), Qt::CaseInsensitive) != 0 && !IsParticiple(first))
+        continue;
       const int comma = int(m.capturedStart());
       bool afterComma = false;
-      const QString first = FirstWord(PhraseBefore(comma, afterComma)).toLower();
-      const bool participle = first.size() >= 5 && first.endsWith(QLatin1String("ing"));
-      if (afterComma ? inserted.contains(first) || participle : opening.contains(first)) continue;
-      Slip("comma before verb", comma, int(m.capturedLength()));
+      // The phrase before the comma is the subject alone: no set-off phrase, no opening phrase
+      // and no verb ("It can be opened, edited and saved" lists verbs).
+      const QString subject = PhraseBefore(comma, afterComma);
+      const int verbBefore = NextVerb(comma - int(subject.size()));
+      if (afterComma || FirstWord(subject).isEmpty() || OpensSentence(FirstWord(subject)) ||
+          (verbBefore >= 0 && verbBefore < comma))
+        continue;
+      const int verb = NextVerb(comma);
+      if (verb >= 0 && !closed.match(text_.mid(comma + 1, verb - comma - 1)).hasMatch())
+        Slip("unpaired comma", comma, int(m.capturedLength()));
     }
+  }
+
+  // Where the next finite verb after `from` in the same sentence starts, or -1.
+  int NextVerb(int from) const {
+    static const QRegularExpression word(QStringLiteral("\\w+|[.?!](?=\\s|$)"));
+    for (auto it = word.globalMatch(text_, from); it.hasNext();) {
+      const auto m = it.next();
+      if (!m.captured().front().isLetterOrNumber()) return -1;
+      if (IsFiniteVerb(m.captured())) return int(m.capturedStart());
+    }
+    return -1;
+  }
+
+  struct Sentence {
+    QString text;
+    int start;
+  };
+
+  // The sentences of the text: each ends at ".", "?" or "!" before a blank, or at a line's end.
+  std::vector<Sentence> Sentences() const {
+    std::vector<Sentence> sentences;
+    static const QRegularExpression end(QStringLiteral("[.?!](?=\\s|$)|\\n"));
+    int start = 0;
+    for (auto it = end.globalMatch(text_); it.hasNext();) {
+      const auto m = it.next();
+      const int stop = int(m.capturedEnd());
+      sentences.push_back({text_.mid(start, stop - start), start});
+      start = stop;
+    }
+    if (start < text_.size()) sentences.push_back({text_.mid(start), start});
+    return sentences;
+  }
+
+  // What a copy-editor marks within a sentence beyond the slips above: a verb that does not agree
+  // with its subject, a missing verb, a conditional whose tenses do not match, and words that say
+  // something other than what is meant. Each is a pattern of this language's own, not of a
+  // particular text, but for a few wrong words that are wrong wherever they stand.
+  void Grammar(const Sentence& sentence) {
+    struct Rule {
+      const char* kind;
+      const char* pattern;
+    };
+    static const Rule kRules[] = {
+        // "In a trapezium ABCD, the parallel sides AD = 9 cm and BC = 5 cm." ("with the
+        // parallel sides AD = ..." needs no verb).
+        {"missing verb",
+         R"(^(?:(?!\bwith\b).)*\b(?:[Tt]he|[Ii]ts)(?: \w+){0,2} sides [A-Z]{2} = )"},
+        // "If the price is increased by $1, he would get": "were increased".
+        {"conditional mismatch",
+         R"(\b[Ii]f\b[^,]*?\b(?:is|are|am|has|have|does|do|(?:he|she|it) \w+s)\b)"
+         R"([^,]*, (?:\w+ ){1,3}would\b)"},
+        // "The maximum number of discs ... are cut": the number is (a relative clause about
+        // the discs has a verb of its own).
+        {"verb agreement",
+         R"(\b[Tt]he (?:\w+ )?number of )"
+         R"((?:(?!\b(?:is|are|was|were|has|have|that|which|who)\b).)*\b(?:are|were|have)\b)"},
+        // "What is the height and surface area": two things are.
+        {"verb agreement", R"(\bWhat (?:is|was) the \w+ and\b)"},
+        // "Find (i) its height, (ii) surface area": the second part keeps the first one's "its".
+        {"missing word", R"(\(i\) its\b[^()]*\(ii\) (?!(?:its|the|an?|how|what|for)\b))"},
+        // "one diagonal ... and another diagonal": of two, the second is "the other".
+        {"wrong word", R"(\bone (\w+)\b.*\banother \1\b)"},
+        // "Find the area of a pyramid with a square base ... and each of its sides is a ...".
+        {"broken construction", R"(^\s*Find\b.*\band each of its \w+ (?:is|are)\b)"},
+        // "Find (i) how much was the loan": an asked question keeps the order of a statement.
+        {"word order",
+         R"(\b[Ff]ind\b.*\bhow (?:much|many|long|far)(?: \w+)? (?:is|was|are|were) the\b)"},
+        {"stray comma", R"(\b(?:wide|long|high), (?:around|along|across|round)\b)"},
+        {"doubled word", R"(\bof (?:radii|radius|side|length|diameter) of\b)"},
+        {"missing word", R"(\bthe interest \p{Sc})"},
+        {"missing word", R"(\b(?:an?|the) cardboard\b)"},
+        {"number of noun", R"(\bsize of angle \w+ and angle\b)"},
+        {"wrong preposition", R"(\bdiscount of (?:an?|the) (?:item|article)\b)"},
+        {"wrong preposition",
+         R"(\bWhat \w+ can \w+ \w+ for [\d.,]+ (?:hours|days|minutes|weeks)\b)"},
+        {"wrong word", R"(\btimes itself\b)"},
+        {"wrong word", R"(\bas a per cent of\b)"},
+        {"wrong word", R"(\bsquare of length\b|\blength of (?:a|the) square\b)"},
+        {"wrong word", R"(\bslant height of triangle\b)"},
+        {"wrong word", R"(\beach at points\b)"},
+        {"wrong sense", R"(\bisosceles triangle\b.*\bits sides are each\b)"},
+        {"garbled phrase",
+         R"(\bratio in the \w+ (?:increase|decrease)\b|\b(?:increase|decrease) in ratio\b)"},
+    };
+    static const std::vector<QRegularExpression> patterns = [] {
+      std::vector<QRegularExpression> compiled;
+      for (const Rule& rule : kRules) compiled.emplace_back(QString::fromUtf8(rule.pattern));
+      return compiled;
+    }();
+    for (size_t r = 0; r < patterns.size(); ++r) {
+      const auto m = patterns[r].match(sentence.text);
+      if (m.hasMatch())
+        Slip(kRules[r].kind, sentence.start + int(m.capturedStart()), int(m.capturedLength()));
+    }
+  }
+
+  // "A path is built around a field. Find its area.": after a sentence that sets one thing
+  // around or inside another, "its" may mean either, so the next sentence names what it asks.
+  void UnclearReferences() {
+    static const QRegularExpression around(
+        QStringLiteral(R"(\b(?:around|round|surrounding|inside|within)\b)"
+                       R"((?:[^.?]|\.\d)*[.?]\s+(?:Find|What is) its\b)"));
+    const auto m = around.match(text_);
+    if (m.hasMatch()) Slip("unclear reference", int(m.capturedStart()), int(m.capturedLength()));
   }
 
   // The phrase that ends at the comma at `comma`: from the comma, sentence end or line start

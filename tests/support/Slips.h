@@ -4,7 +4,11 @@
 // dictionary: a doubled word, a blank before "," or ".", two blanks inside a sentence, a blank
 // at either end, "a" where the next word (or number, as it is said) begins with a vowel sound and
 // "an" where it does not, "1" before a plural noun, a comma between a subject and its verb ("A
-// prism of length 12 cm, has"), and a question or sentence that does not end with "." or "?".
+// prism of length 12 cm, has"), a phrase opened by a comma and never closed before the verb, a
+// question or sentence that does not end with "." or "?"; and what a copy-editor marks in a
+// sentence: a verb that does not agree with its subject, a missing verb, mismatched tenses in a
+// conditional, a question asked in the wrong word order, words that say other than is meant, and
+// an "its" that may mean either of two things just named.
 
 #include <QString>
 #include <QStringList>

@@ -89,8 +89,8 @@ void L923AreaTrap1() {
        "perpendicular distance between the parallel sides is %2 cm, find the area of the "
        "trapezium.",
        "%5 cm^2"},
-      {"ABCD is a trapezium in which the parallel sides AD = %1 cm and BC = %3 cm. The distance "
-       "between AD and BC is %2 cm. Find the area of ABCD.",
+      {"ABCD is a trapezium in which the parallel sides are AD = %1 cm and BC = %3 cm. The "
+       "distance between AD and BC is %2 cm. Find the area of ABCD.",
        "%5 cm^2"},
       {"PQRS is a trapezium in which PS is parallel to QR. The distance between the parallel "
        "sides is %2 cm. Given that PQ = %4 cm, QR = %3 cm and PS = %1 cm, find the area of the "
@@ -118,13 +118,13 @@ void L923AreaTrap2() {
   const double area = ((d.top + longer) / 2.0) * d.height;
   // Values: t, h, B, s, A.
   static constexpr Phrasing kRows[] = {
-      {"ABCD is a trapezium in which the parallel sides AD = %1 cm and BC = %3 cm. AB = %2 cm and "
-       "is perpendicular to BC. Find the area of ABCD.",
+      {"ABCD is a trapezium in which the parallel sides are AD = %1 cm and BC = %3 cm. AB = %2 cm "
+       "and is perpendicular to BC. Find the area of ABCD.",
        "%5 cm^2"},
       {"PQRS is a trapezium in which PS is parallel to QR. Given that angle PQR = 90°, PQ = %2 "
        "cm, QR = %3 cm and PS = %1 cm, find the area of the trapezium.",
        "%5 cm^2"},
-      {"The area of a trapezium WXYZ is %5 cm^2. Its two parallel sides XY = %3 cm and WZ = %1 "
+      {"The area of a trapezium WXYZ is %5 cm^2. Its two parallel sides are XY = %3 cm and WZ = %1 "
        "cm. If angle Y is a right angle, find YZ.",
        "%2 cm"},
       {"The area of a trapezium ABCD is %5 cm^2. Angle A = 90° and AB is parallel to DC. If AD = "

@@ -127,7 +127,7 @@ void L922PerimeterCircle7() {
       {"The diameter of one wire circle is %3 cm and the radius of another is %2 cm. The circles "
        "are cut and made into another circle. Find the diameter of the new circle.",
        "%5 cm"},
-      {"Find the circumference of a circle formed by joining two wire circles of radii of %1 cm "
+      {"Find the circumference of a circle formed by joining two wire circles of radii %1 cm "
        "and %2 cm, respectively. [Take π = 3.14].",
        "%6 cm"},
   };

@@ -137,7 +137,7 @@ void L922PerimeterTrap2() {
        "%3 cm respectively. Find the length of each of its two equal sides.",
        "%2 cm"},
       {"The perimeter of a trapezium ABCD in which AB = CD is %4 cm. Given that the 2 parallel "
-       "sides AD = %1 cm and BC = %3 cm, find AB.",
+       "sides are AD = %1 cm and BC = %3 cm, find AB.",
        "%2 cm"},
   };
   const int t = random.InRange(1, 4);

@@ -18,14 +18,14 @@ void L923AreaMisc6() {
   const double area = ((d.top + longer) / 2.0) * d.height;
   // Values: t, h, B, s, P, A.
   static constexpr Phrasing kRows[] = {
-      {"In a trapezium ABCD, the parallel sides AD = %1 cm and BC = %3 cm. AB = %2 cm and is "
+      {"In a trapezium ABCD, the parallel sides are AD = %1 cm and BC = %3 cm. AB = %2 cm and is "
        "perpendicular to BC. CD = %4 cm. Find the perimeter and area of ABCD.",
        "%5 cm; %6 cm^2"},
       {"PQRS is a trapezium. PS is parallel to QR and angle PQR = 90°. Given that PQ = %2 cm, QR "
        "= %3 cm, RS = %4 cm, and PS = %1 cm, find the perimeter and area of the trapezium.",
        "%5 cm; %6 cm^2"},
-      {"The area of a trapezium WXYZ is %6 cm^2 and WX = %4 cm. Its two parallel sides XY = %3 cm "
-       "and WZ = %1 cm. If angle Y is a right angle, find YZ and the perimeter.",
+      {"The area of a trapezium WXYZ is %6 cm^2 and WX = %4 cm. Its two parallel sides are XY = %3 "
+       "cm and WZ = %1 cm. If angle Y is a right angle, find YZ and the perimeter.",
        "%2 cm; %5 cm"},
       {"The area of a trapezium ABCD is %6 cm^2. Angle A = 90° and AB is parallel to DC. If AD = "
        "%2 cm, BC = %4 cm and CD = %1 cm, find the perimeter of the trapezium.",

@@ -24,8 +24,8 @@ void L923AreaMisc8() {
   const double p = c / 2 + d;
   // Values: d, r, P, S. The answer names first what the question asks first.
   static constexpr Phrasing kRows[] = {
-      {"Find the perimeter and area of a cardboard in the form of a semi-circle with a diameter of "
-       "%1 cm. [Take π = 22/7].",
+      {"Find the perimeter and area of a piece of cardboard in the form of a semi-circle with a "
+       "diameter of %1 cm. [Take π = 22/7].",
        "%3 cm; %4 cm^2"},
       {"The radius of a semi-circular glass pane is %2 cm. Find its area and perimeter. [Take π = "
        "22/7].",
@@ -63,11 +63,11 @@ void L923AreaMisc9() {
   const double wasted = double(x * y) - 3.14 * r * r * n;
   // Values: X, Y, d, r, n, V. Row 1 asks for the count, a bare number.
   static constexpr Phrasing kRows[] = {
-      {"From a sheet of cardboard, %1 cm by %2 cm, the maximum number of %3-cm diameter discs are "
+      {"From a sheet of cardboard, %1 cm by %2 cm, the maximum number of %3-cm diameter discs is "
        "cut. Find the number of discs.",
        "%5"},
-      {"The maximum number of discs, each of radius %4 cm, are cut from a cardboard %1 cm by %2 "
-       "cm. Find the area of cardboard wasted. [Take π = 3.14].",
+      {"The maximum number of discs, each of radius %4 cm, is cut from a sheet of cardboard %1 "
+       "cm by %2 cm. Find the area of cardboard wasted. [Take π = 3.14].",
        "%6 cm^2"},
       {"As many discs of diameter %3 cm as possible are punched from a sheet of metal %1 cm by %2 "
        "cm. Find the area of metal wasted. [Take π = 3.14].",

@@ -65,7 +65,7 @@ void L923AreaMisc7() {
   const double area = (l + p) * (w + p) - l * w;
   // Values: the path's width, L, W, A.
   static constexpr Phrasing kRows[] = {
-      {"Find the area of a path %1 m wide, around the four sides of a rectangular field %2 m by "
+      {"Find the area of a path %1 m wide around the four sides of a rectangular field %2 m by "
        "%3 m.",
        "%4 m^2"},
       {"A rectangular field is %2 m long and %3 m wide. It is surrounded by a path %1 m wide. Find "
@@ -75,7 +75,7 @@ void L923AreaMisc7() {
        "path %1 m wide. Find the area of the path.",
        "%4 m^2"},
       {"A concrete path %1 m wide is built around a rectangular field %2 m long and %3 m wide. "
-       "Find its area.",
+       "Find the area of the path.",
        "%4 m^2"},
   };
   const int t = random.InRange(1, 4);

@@ -46,7 +46,7 @@ void L919Qe11Speed() {
                      S(change) + " km/h, he could save " + t + unit +
                      " on the journey. Find the original speed."
                : "A man travels a distance of " + S(distance) +
-                     " km at a certain speed. He finds that if he decreases the speed by " +
+                     " km at a certain speed. He finds that if he decreased the speed by " +
                      S(change) + " km/h, he would take " + t + unit +
                      " longer for the journey. Find the original speed.",
         S(speed) + " km/h");
@@ -92,7 +92,7 @@ void L919Qe13CostOfGoods() {
   const QString fewer = platform::Str(f);
   const QString articles = f == 1 ? " article " : " articles ";
   Write("A man bought a certain number of articles for " + MoneyWhole(total) +
-            ". If the price per article is " + (dearer ? "increased" : "decreased") + " by " +
+            ". If the price per article were " + (dearer ? "increased" : "decreased") + " by " +
             MoneyWhole(c) + ", he would get " + fewer + articles + (dearer ? "less" : "more") +
             ". Find the original price per article.",
         MoneyWhole(p));

@@ -110,10 +110,10 @@ void L919Sm16Triangle() {
   const int larger = C < B ? B : C, smaller = C < B ? C : B;
   Write(r.InRange(1, 2) == 1
             ? "In triangle ABC, angle A = " + S(A) + "°. Angle B is larger than angle C by " + e +
-                  "°. Find the size of angle B and angle C."
+                  "°. Find the sizes of angle B and angle C."
             : "ABC is a triangle in which angle A = " + S(A) +
                   "° and angle B is larger than angle C by " + e +
-                  "°. Find the size of angle B and angle C.",
+                  "°. Find the sizes of angle B and angle C.",
         "B " + S(larger) + "°, C " + S(smaller) + "°");
 }
 

@@ -60,7 +60,7 @@ void L919Sp03NrTimes4() {
                        ". Find the smaller number.";
       break;
     case 5:
-      q = "A number is added to another number five times itself. If the result is " + s +
+      q = "A number is added to another number five times its value. If the result is " + s +
           ", find the number.";
       break;
     case 6:
@@ -68,8 +68,8 @@ void L919Sp03NrTimes4() {
           ". What is the number?";
       break;
     default:
-      q = "A number is added to another number " + S(k) + " times itself. If the result is " + s +
-          ", find the number.";
+      q = "A number is added to another number " + S(k) + " times its value. If the result is " +
+          s + ", find the number.";
       break;
   }
   Write(q, S(n));

@@ -36,7 +36,7 @@ constexpr Phrasings kSmallPrices = {{
     {"John is given a discount of {R}% off the marked price of a game set. If the discount is "
      "{$}{D}, find the price John has to pay for the set.",
      "{$}{S}"},
-    {"At a sale, all items are given a discount of {R}% off the marked price. If the discount of "
+    {"At a sale, all items are given a discount of {R}% off the marked price. If the discount on "
      "an item is {$}{D}, find its marked price.",
      "{$}{M}"},
 }};

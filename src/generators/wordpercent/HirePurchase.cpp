@@ -89,7 +89,7 @@ constexpr Phrasings kCashDiscount = {{
      "{$}{list}"},
     {"The payment for a TV set is made up of a deposit of {$}{deposit} followed by {count} "
      "instalments of {$}{instalment} each, or {$}{cash} by cash. (i) Find the price by "
-     "instalments and (ii) express the difference in price as a per cent of the price by "
+     "instalments and (ii) express the difference in price as a percentage of the price by "
      "instalments.",
      "(i) {$}{list}, (ii) {rate}%"},
 }};

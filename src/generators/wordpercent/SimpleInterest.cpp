@@ -33,9 +33,9 @@ constexpr Phrasing kDeposit[] = {
     {"A man deposited {$}{P} in a bank for a period of {T} and received an amount of {$}{A} at the "
      "end of the period. Find (i) the interest, (ii) the interest rate.",
      "(i) {$}{I}, (ii) {R}% p.a."},
-    {"A sum of money deposited in a bank amounts to {$}{A} after adding the interest {$}{I}. Given "
-     "that the interest rate was {R}%, find (i) the principal, (ii) for how long the money was "
-     "deposited.",
+    {"A sum of money deposited in a bank amounts to {$}{A} after adding the interest of {$}{I}. "
+     "Given that the interest rate was {R}%, find (i) the principal, (ii) for how long the money "
+     "was deposited.",
      "(i) {$}{P}, (ii) {T}"},
     {"The simple interest on a deposit of {$}{P} at {R}% per annum is {$}{I}. Find the period of "
      "the deposit.",
@@ -65,7 +65,7 @@ constexpr Phrasing kLoan[] = {
      "at a rate of {R}% per annum simple interest.",
      "{$}{P}"},
     {"A man had to pay back {$}{A} after he took a loan for {T}. If the interest was {$}{I}, find "
-     "(i) how much was the loan, (ii) the interest rate.",
+     "(i) how much the loan was, (ii) the interest rate.",
      "(i) {$}{P}, (ii) {R}% p.a."},
     {"A loan of {$}{P} from a bank for a period of {T} requires the payment of {$}{I} as interest. "
      "Find the interest rate.",

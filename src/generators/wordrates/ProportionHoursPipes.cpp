@@ -68,7 +68,7 @@ void L920PptAreaDug() {
   switch (r.InRange(1, 3)) {
     case 1:
       question = "A worker can turf " + S(x.t1) + " m^2 of a lawn in " + S(x.h1) +
-                 " hours. What area can he turf for " + S(x.h2) + " hours?";
+                 " hours. What area can he turf in " + S(x.h2) + " hours?";
       break;
     case 2:
       question = "In " + S(x.h1) + " hours a man can dig " + S(x.t1) +

@@ -80,7 +80,7 @@ void L920RatioCoffeeMix() {
     price = double(p * x + q * y + s * z) / double(x + y + z);
   } while (!HasDecimalsAtMost(price, 100));
   const QString prices =
-      Cur(S(p)) + " per kg, " + Cur(S(q)) + " per kg and " + Cur(S(s)) + " per kg are ";
+      Cur(S(p)) + " per kg, " + Cur(S(q)) + " per kg and " + Cur(S(s)) + " per kg, are ";
   const QString ending =
       " in the ratio " + RatioText({x, y, z}) + " by weight. Find the cost per kg of the mixture.";
   Write(r.InRange(1, 2) == 1

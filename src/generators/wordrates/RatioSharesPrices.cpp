@@ -72,11 +72,11 @@ void L920RatioPriceIncrease() {
                    p);
     case 3:
       return Write("The price of an article is increased from " + p + " to " + q +
-                       ". What is the increase in ratio?",
+                       ". In what ratio is the price increased?",
                    RatioText({b, a}));
     default:
       return Write("The price of an article is reduced from " + q + " to " + p +
-                       ". What is the decrease in ratio?",
+                       ". In what ratio is the price decreased?",
                    RatioText({a, b}));
   }
 }

@@ -85,11 +85,11 @@ void L920RatioPetrolPriceIncrease() {
   const QString low = Money(p * cents / 100.0), high = Money(q * cents / 100.0);
   if (r.InRange(1, 2) == 1) {
     Write("The price of 1 litre of petrol is increased from " + low + " to " + high +
-              ". Find the ratio in the price increase.",
+              ". Find the ratio in which the price is increased.",
           RatioText({higher, lower}));
   } else {
     Write("The price of petrol is decreased from " + high + " to " + low +
-              " per litre. Find the ratio in the price decrease.",
+              " per litre. Find the ratio in which the price is decreased.",
           RatioText({lower, higher}));
   }
 }

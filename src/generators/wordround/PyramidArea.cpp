@@ -25,8 +25,8 @@ void L927AreaPyramid1() {
       "surface area.",
       "The base of a solid pyramid is a square of side {d} cm. Given that the slant height of each "
       "side is {s} cm, find its surface area.",
-      "Find the total surface area of a pyramid with a square base of side {d} cm and each of its "
-      "sides is a triangle with a slant height of {s} cm.",
+      "Find the total surface area of a pyramid with a square base of side {d} cm, each of its "
+      "sides being a triangle with a slant height of {s} cm.",
   };
   WriteProblem(random, kQuestions, "{A} cm^2",
                {{"d", Whole(d)}, {"s", Length(s)}, {"A", Measure(area)}});
@@ -44,7 +44,7 @@ void L927AreaPyramid2() {
       "triangle VBC is {sShort} cm. Find the surface area of the pyramid.",
       // AB is the short side here; each triangle keeps the height of its own base edge.
       "The base of a solid pyramid, vertex V, is a rectangle ABCD with AB = {short} cm and BC = "
-      "{long} cm. Given that the slant height of triangle VAB is {sShort} cm and the height of "
+      "{long} cm. Given that the height of triangle VAB is {sShort} cm and the height of "
       "triangle VBC is {sLong} cm, find the surface area of the pyramid.",
   };
   WriteProblem(random, kQuestions, "{A} cm^2",

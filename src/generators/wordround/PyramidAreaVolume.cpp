@@ -72,7 +72,7 @@ void L927AVPyramid2() {
       "height of triangle VBC is {sShort} cm. Find the surface area and volume of the pyramid.",
       // AB is the short side here; each triangle keeps the height of its own base edge.
       "The height of a solid pyramid is {h} cm. Its vertex is V and its base is a rectangle ABCD "
-      "with AB = {short} cm and BC = {long} cm. Given that the slant height of triangle VAB is "
+      "with AB = {short} cm and BC = {long} cm. Given that the height of triangle VAB is "
       "{sShort} cm and the height of triangle VBC is {sLong} cm, find (i) the surface area, and "
       "(ii) the volume of the pyramid.",
   };

@@ -112,7 +112,7 @@ void L926AVCylin4() {
 void L926AVCylin5() {
   static constexpr Phrasing kPhrasings[4] = {
       {"The volume of a solid cylinder of diameter {d} cm is {V} cm^3. Find (i) its height, (ii) "
-       "surface area. [Take π = 22/7].",
+       "its surface area. [Take π = 22/7].",
        "{h} cm; {S} cm^2"},
       {"The volume of a solid cylinder is {V} cm^3 and its radius is {r} cm. Find (i) its height, "
        "(ii) its surface area. [Take π = 22/7].",
@@ -140,8 +140,8 @@ void L926AVCylin6() {
       {"A solid cylinder has a diameter of {d} cm and a volume of {V} cm^3. Find (i) its height, "
        "(ii) its surface area. [Take π = 3.14].",
        "{h} cm; {S} cm^2"},
-      {"What is the height and surface area of a solid cylinder of volume {V} cm^3 and radius {r} "
-       "cm? [Take π = 3.14].",
+      {"What are the height and surface area of a solid cylinder of volume {V} cm^3 and radius "
+       "{r} cm? [Take π = 3.14].",
        "{h} cm; {S} cm^2"},
   };
   Pi314(kPhrasings, 20);

@@ -51,7 +51,7 @@ constexpr std::array<const char*, 2> kLadderAngle = {
 
 // The first phrasing names the distance before the length, the second the length first.
 constexpr std::array<const char*, 2> kWireAngle = {
-    "A mast is supported by 4 wires attached to the ground, each at points {d} m from its base. "
+    "A mast is supported by 4 wires attached to the ground, each at a point {d} m from its base. "
     "Given that each wire is {L} m long, find the angle between each wire and the ground.",
     "An electricity pole is supported by a stay {L} m long, attached to the ground at a point {d} "
     "m from its base. Find the angle between the stay and the ground.",

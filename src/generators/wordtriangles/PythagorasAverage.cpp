@@ -40,9 +40,9 @@ constexpr std::array<const char*, 3> kRectangleBreadth = {
 
 constexpr std::array<const char*, 4> kSquareDiagonal = {
     "ABCD is a square in which AB = {a} cm. Find AC.",
-    "The length of a square is {a} cm. Find the diagonal of the square.",
+    "The side of a square is {a} cm. Find the diagonal of the square.",
     "Find the length of the diagonal of a square of side {a} cm.",
-    "PQRS is a square of length {a} cm. Find the length of PR.",
+    "PQRS is a square of side {a} cm. Find the length of PR.",
 };
 
 constexpr std::array<const char*, 3> kEquilateralHeight = {
@@ -57,8 +57,8 @@ constexpr std::array<const char*, 3> kEquilateralHeight = {
 constexpr std::array<const char*, 3> kIsoscelesHeight = {
     "ABC is an isosceles triangle in which AB = AC = {a} cm and BC = {b} cm. Find AD, the "
     "perpendicular from A to BC.",
-    "The base of an isosceles triangle is {b} cm and its sides are each {a} cm. Find the height of "
-    "the triangle.",
+    "The base of an isosceles triangle is {b} cm and its equal sides are each {a} cm. Find the "
+    "height of the triangle.",
     "In an isosceles triangle PQR, PQ = PR = {a} cm. Given that its base QR is {b} cm, find its "
     "height.",
 };
@@ -66,8 +66,8 @@ constexpr std::array<const char*, 3> kIsoscelesHeight = {
 constexpr std::array<const char*, 3> kIsoscelesBase = {
     "ABC is an isosceles triangle in which AB = AC = {a} cm. AD is the perpendicular from A to BC. "
     "Given that AD = {h} cm, find BC.",
-    "The height of an isosceles triangle is {h} cm and its sides are each {a} cm. Find the base of "
-    "the triangle.",
+    "The height of an isosceles triangle is {h} cm and its equal sides are each {a} cm. Find the "
+    "base of the triangle.",
     "In an isosceles triangle PQR, PQ = PR = {a} cm. Find its base QR, given that its height is "
     "{h} "
     "cm.",

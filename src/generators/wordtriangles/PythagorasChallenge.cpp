@@ -18,8 +18,8 @@ QString Wide(double c) { return platform::Format(c, QStringLiteral("#,###.##"));
 
 constexpr std::array<const char*, 4> kSquareSide = {
     "ABCD is a square in which AC = {d} cm. Find AB.",
-    "The length of the diagonal of a square is {d} cm. Find the length of the square.",
-    "Find the length of a square which has a diagonal of {d} cm.",
+    "The length of the diagonal of a square is {d} cm. Find the length of a side of the square.",
+    "Find the length of a side of a square which has a diagonal of {d} cm.",
     "PQRS is a square which has a diagonal {d} cm long. Find the length of PQ.",
 };
 
@@ -36,7 +36,7 @@ constexpr std::array<const char*, 3> kRhombusSide = {
     "PQRS is a rhombus. PR = {q} cm and QS = {p} cm. Find PQ.",
     "The diagonals of a rhombus are {p} cm and {q} cm. Find the length of each side of the "
     "rhombus.",
-    "A rhombus has one diagonal {p} cm long and another diagonal {q} cm long. Find the length of "
+    "A rhombus has one diagonal {p} cm long and the other diagonal {q} cm long. Find the length of "
     "its side.",
 };
 

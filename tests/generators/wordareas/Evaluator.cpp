@@ -495,7 +495,8 @@ Parts Trapezium(const Problem& p) {
            .globalMatch(p.body))
     parallel.insert({SegmentName(m.captured(1)), SegmentName(m.captured(2))});
   for (const QRegularExpressionMatch& m :
-       QRegularExpression(QStringLiteral("parallel sides ([A-Z]{2}) = \\S+ cm and ([A-Z]{2}) = "))
+       QRegularExpression(
+           QStringLiteral("parallel sides are ([A-Z]{2}) = \\S+ cm and ([A-Z]{2}) = "))
            .globalMatch(p.body))
     parallel.insert({SegmentName(m.captured(1)), SegmentName(m.captured(2))});
   const QStringList right = RightAngles(p);

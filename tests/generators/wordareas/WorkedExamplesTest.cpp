@@ -347,7 +347,7 @@ const std::vector<Example>& Examples() {
       {"AreaTrap1NamedSides",
        L923AreaTrap1,
        {{3, 10, 3}, {2, 9, 3}, {1, 8, 1}, {1, 8, 2}, {1, 6, 2}},
-       "ABCD is a trapezium in which the parallel sides AD = 3 cm and BC = 6 cm. The distance "
+       "ABCD is a trapezium in which the parallel sides are AD = 3 cm and BC = 6 cm. The distance "
        "between AD and BC is 3 cm. Find the area of ABCD.",
        "13.5 cm^2"},
       {"AreaTrap1Slant",
@@ -360,8 +360,8 @@ const std::vector<Example>& Examples() {
       {"AreaTrap2RightAngleAtB",
        L923AreaTrap2,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
-       "ABCD is a trapezium in which the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
-       "perpendicular to BC. Find the area of ABCD.",
+       "ABCD is a trapezium in which the parallel sides are AD = 3 cm and BC = 4 cm. AB = 2 cm "
+       "and is perpendicular to BC. Find the area of ABCD.",
        "7 cm^2"},
       {"AreaTrap2Largest",
        L923AreaTrap2,
@@ -434,7 +434,7 @@ const std::vector<Example>& Examples() {
       {"Misc6PerimeterOfPrintedSides",
        L923AreaMisc6,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
-       "In a trapezium ABCD, the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
+       "In a trapezium ABCD, the parallel sides are AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
        "perpendicular to BC. CD = 2.2 cm. Find the perimeter and area of ABCD.",
        "11.2 cm; 7 cm^2"},
       {"Misc6AreaFirst",
@@ -446,8 +446,8 @@ const std::vector<Example>& Examples() {
       {"Misc6HeightAndPerimeter",
        L923AreaMisc6,
        {{3, 10, 3}, {2, 9, 3}, {1, 8, 1}, {1, 6, 3}},
-       "The area of a trapezium WXYZ is 10.5 cm^2 and WX = 3.2 cm. Its two parallel sides XY = 4 "
-       "cm and WZ = 3 cm. If angle Y is a right angle, find YZ and the perimeter.",
+       "The area of a trapezium WXYZ is 10.5 cm^2 and WX = 3.2 cm. Its two parallel sides are XY "
+       "= 4 cm and WZ = 3 cm. If angle Y is a right angle, find YZ and the perimeter.",
        "3 cm; 13.2 cm"},
       {"Misc4SmallRadius",
        L923AreaMisc4,
@@ -490,8 +490,8 @@ const std::vector<Example>& Examples() {
       {"Misc7",
        L923AreaMisc7,
        {{8, 50, 20}, {5, 30, 12}, {1, 6, 2}, {1, 4, 1}},
-       "Find the area of a path 1 m wide, around the four sides of a rectangular field 20 m by "
-       "12 m.",
+       "Find the area of a path 1 m wide around the four sides of a rectangular field 20 m by 12 "
+       "m.",
        "68 m^2"},
       {"Misc7NarrowField",
        L923AreaMisc7,
@@ -509,8 +509,8 @@ const std::vector<Example>& Examples() {
       {"Misc8",
        L923AreaMisc8,
        {{7, 42, 8}, {7, 42, 14}, {1, 4, 1}},
-       "Find the perimeter and area of a cardboard in the form of a semi-circle with a diameter "
-       "of 14 cm. [Take π = 22/7].",
+       "Find the perimeter and area of a piece of cardboard in the form of a semi-circle with a "
+       "diameter of 14 cm. [Take π = 22/7].",
        "36 cm; 77 cm^2"},
       {"Misc8AreaFirst",
        L923AreaMisc8,
@@ -521,19 +521,19 @@ const std::vector<Example>& Examples() {
       {"Misc9Count",
        L923AreaMisc9,
        {{1, 8, 3}, {1, 2, 2}, {3, 10, 5}, {1, 2, 1}, {2, 5, 3}, {1, 4, 1}},
-       "From a sheet of cardboard, 32 cm by 19 cm, the maximum number of 6-cm diameter discs are "
+       "From a sheet of cardboard, 32 cm by 19 cm, the maximum number of 6-cm diameter discs is "
        "cut. Find the number of discs.",
        "15"},
       {"Misc9Wasted",
        L923AreaMisc9,
        {{1, 8, 3}, {1, 2, 2}, {3, 10, 5}, {1, 2, 1}, {2, 5, 3}, {1, 4, 2}},
-       "The maximum number of discs, each of radius 3 cm, are cut from a cardboard 32 cm by 19 "
-       "cm. Find the area of cardboard wasted. [Take π = 3.14].",
+       "The maximum number of discs, each of radius 3 cm, is cut from a sheet of cardboard 32 cm "
+       "by 19 cm. Find the area of cardboard wasted. [Take π = 3.14].",
        "184.1 cm^2"},
       {"Misc9WidthDrawnAgain",
        L923AreaMisc9,
        {{1, 8, 3}, {1, 2, 1}, {3, 10, 3}, {1, 2, 2}, {2, 5, 3}, {2, 5, 2}, {1, 4, 1}},
-       "From a sheet of cardboard, 19 cm by 14 cm, the maximum number of 6-cm diameter discs are "
+       "From a sheet of cardboard, 19 cm by 14 cm, the maximum number of 6-cm diameter discs is "
        "cut. Find the number of discs.",
        "6"},
       {"Misc9Smallest",
@@ -595,7 +595,7 @@ const std::vector<Example>& Examples() {
       {"CommaMisc6",
        L923AreaMisc6,
        {{3, 10, 3}, {2, 9, 2}, {1, 8, 1}, {1, 6, 1}},
-       "In a trapezium ABCD, the parallel sides AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
+       "In a trapezium ABCD, the parallel sides are AD = 3 cm and BC = 4 cm. AB = 2 cm and is "
        "perpendicular to BC. CD = 2,2 cm. Find the perimeter and area of ABCD.",
        "11,2 cm; 7 cm^2",
        true},

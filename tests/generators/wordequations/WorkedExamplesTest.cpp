@@ -23,7 +23,8 @@ const std::vector<Example>& Examples() {
        "24 added to a number gives the same result as three times the number. What is the number?",
        "12"},
       {"times 7 in digits", L919Sp03NrTimes4, Draws({{5, 50, 5}, {3, 9, 7}}),
-       "A number is added to another number 7 times itself. If the result is 40, find the number.",
+       "A number is added to another number 7 times its value. If the result is 40, find the "
+       "number.",
        "5"},
       {"four times, second phrasing", L919Sp03NrTimes4, Draws({{5, 50, 6}, {3, 9, 4}, {1, 2, 2}}),
        "A number is added to another number four times its value. The result is 30. Find the "
@@ -531,18 +532,17 @@ const std::vector<Example>& Examples() {
       {"triangle ABC, equal angles B and C drawn again", L919Sm16Triangle,
        Draws({{1, 3, 2}, {30, 120, 80}, {10, 90, 50}, {10, 90, 60}, {1, 2, 2}}),
        "ABC is a triangle in which angle A = 80° and angle B is larger than angle C by 20°. Find "
-       "the size of angle B and angle C.",
+       "the sizes of angle B and angle C.",
        "B 60°, C 40°"},
       {"triangle ABC, B and C trade names", L919Sm16Triangle,
        Draws({{1, 3, 2}, {30, 120, 70}, {10, 100, 40}, {1, 2, 1}}),
-       "In triangle ABC, angle A = 70°. Angle B is larger than angle C by 30°. Find the size of "
+       "In triangle ABC, angle A = 70°. Angle B is larger than angle C by 30°. Find the sizes of "
        "angle B and angle C.",
        "B 70°, C 40°"},
       {"triangle ABC, second phrasing", L919Sm16Triangle,
        Draws({{1, 3, 3}, {30, 120, 30}, {10, 140, 100}, {1, 2, 2}}),
        "ABC is a triangle in which angle A = 30° and angle B is larger than angle C by 50°. Find "
-       "the "
-       "size of angle B and angle C.",
+       "the sizes of angle B and angle C.",
        "B 100°, C 50°"},
       {"speeds, proportional times refused", L919Sm18Speed,
        Draws({{1, 6, 5},
@@ -680,7 +680,7 @@ const std::vector<Example>& Examples() {
        "30 km/h"},
       {"speed, one hour longer", L919Qe11Speed,
        Draws({{1, 2, 2}, {8, 30, 30}, {3, 9, 6}, {1, 10, 10}}),
-       "A man travels a distance of 300 km at a certain speed. He finds that if he decreases the "
+       "A man travels a distance of 300 km at a certain speed. He finds that if he decreased the "
        "speed by 10 km/h, he would take 1 hour longer for the journey. Find the original speed.",
        "60 km/h"},
       {"wages, a wage difference not whole refused", L919Qe12Wages,
@@ -696,14 +696,13 @@ const std::vector<Example>& Examples() {
        "11 days"},
       {"articles, price increased", L919Qe13CostOfGoods,
        Draws({{1, 2, 1}, {8, 20, 10}, {5, 20, 12}, {1, 3, 2}}),
-       "A man bought a certain number of articles for $120. If the price per article is increased "
-       "by $2, he would get 2 articles less. Find the original price per article.",
+       "A man bought a certain number of articles for $120. If the price per article were "
+       "increased by $2, he would get 2 articles less. Find the original price per article.",
        "$10"},
       {"articles, twelve more refused, one more", L919Qe13CostOfGoods,
        Draws({{1, 2, 2}, {8, 20, 8}, {5, 20, 20}, {1, 3, 3}, {8, 20, 10}, {5, 20, 9}, {1, 3, 1}}),
-       "A man bought a certain number of articles for $90. If the price per article is decreased "
-       "by "
-       "$1, he would get 1 article more. Find the original price per article.",
+       "A man bought a certain number of articles for $90. If the price per article were "
+       "decreased by $1, he would get 1 article more. Find the original price per article.",
        "$10"},
   };
   return examples;

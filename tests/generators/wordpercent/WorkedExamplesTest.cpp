@@ -198,8 +198,8 @@ const Example kExamples[] = {
      "18 months"},
     {"SimpleInterest2_ThreeYears", L921SimpleInterest2,
      Draws({{1, 2, 2}, {1, 20, 20}, {6, 40, 40}, {3, 25, 25}, {1, 12, 5}}),
-     "A man had to pay back $32,000 after he took a loan for 3 years. If the interest was $12,000, "
-     "find (i) how much was the loan, (ii) the interest rate.",
+     "A man had to pay back $32,000 after he took a loan for 3 years. If the interest was "
+     "$12,000, find (i) how much the loan was, (ii) the interest rate.",
      "(i) $20,000, (ii) 20% p.a."},
     {"SimpleInterest2_HalfPerCentRate", L921SimpleInterest2,
      Draws({{1, 2, 2}, {1, 20, 1}, {6, 40, 21}, {3, 25, 8}, {1, 12, 11}}),

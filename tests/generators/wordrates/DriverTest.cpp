@@ -87,7 +87,7 @@ TEST_F(WordRatesDriver, ASquareUnitIsMeasuredAsTwoBlanks) {
   }
   const QString q = Module1::Q[1];
   ASSERT_EQ(q,
-            "A worker can turf 240 m^2 of a lawn in 12 hours. What area can he turf for 42 hours?");
+            "A worker can turf 240 m^2 of a lawn in 12 hours. What area can he turf in 42 hours?");
   EXPECT_EQ(Module1::QHeight1[1], ExpectedHeight(QString(q).replace("^2", "  "), 580));
 }
 

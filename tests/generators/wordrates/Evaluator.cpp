@@ -374,11 +374,11 @@ std::map<QString, Rules> MakeRules() {
        [=](V v, P) {
          return stated({v[0], v[1]}, E("$#", {v[2] * v[1] / v[0]}));
        }},
-      {"The price of an article is increased from $# to $#. What is the increase in ratio?",
+      {"The price of an article is increased from $# to $#. In what ratio is the price increased?",
        [](V v, P) {
          return E("# : #", Lowest({v[1], v[0]}));
        }},
-      {"The price of an article is reduced from $# to $#. What is the decrease in ratio?",
+      {"The price of an article is reduced from $# to $#. In what ratio is the price decreased?",
        [](V v, P) {
          return E("# : #", Lowest({v[1], v[0]}));
        }}};
@@ -414,13 +414,13 @@ std::map<QString, Rules> MakeRules() {
        "# cm, find the length of the string.",
        string(2, 1)}};
   r["RatioPetrolPriceIncrease"].rows = {
-      {"The price of # litre of petrol is increased from $# to $#. Find the ratio in the price "
-       "increase.",
+      {"The price of # litre of petrol is increased from $# to $#. Find the ratio in which the "
+       "price is increased.",
        [](V v, P) {
          return When(v[1] < v[2], "not an increase", E("# : #", Lowest({v[2], v[1]})));
        }},
-      {"The price of petrol is decreased from $# to $# per litre. Find the ratio in the price "
-       "decrease.",
+      {"The price of petrol is decreased from $# to $# per litre. Find the ratio in which the "
+       "price is decreased.",
        [](V v, P) {
          return When(v[1] < v[0], "not a decrease", E("# : #", Lowest({v[1], v[0]})));
        }}};
@@ -513,8 +513,8 @@ std::map<QString, Rules> MakeRules() {
                   E("$#", {(v[0] * v[3] + v[1] * v[4] + v[2] * v[5]) / (v[3] + v[4] + v[5])}));
   };
   r["RatioCoffeeMix"].rows = {
-      {"Three types of coffee, priced at $# per kg, $# per kg and $# per kg are mixed together in "
-       "the ratio # : # : # by weight. Find the cost per kg of the mixture.",
+      {"Three types of coffee, priced at $# per kg, $# per kg and $# per kg, are mixed together "
+       "in the ratio # : # : # by weight. Find the cost per kg of the mixture.",
        coffee},
       {"Coffee at $# per kg, $# per kg and $# per kg are blended in the ratio # : # : # by "
        "weight. "
@@ -648,7 +648,7 @@ std::map<QString, Rules> MakeRules() {
   const Solve area = [](V v, P) { return E("# m^2", {v[0] / v[1] * v[2]}); };
   const Solve areaAfterHours = [](V v, P) { return E("# m^2", {v[1] / v[0] * v[2]}); };
   r["PptAreaDug"].rows = {
-      {"A worker can turf # m^2 of a lawn in # hours. What area can he turf for # hours?", area},
+      {"A worker can turf # m^2 of a lawn in # hours. What area can he turf in # hours?", area},
       {"In # hours a man can dig # m^2 of a garden. What area can he dig in # hours?",
        areaAfterHours},
       {"A man takes # hours to turf # m^2 of a garden. Find the area he can turf in # hours.",

@@ -230,7 +230,8 @@ const std::vector<Example>& RatioExamples() {
        "$1,600"},
       {"price decrease, a rise of half drawn again", L920RatioPriceIncrease,
        Draws({{3, 12, 4}, {5, 15, 6}, {3, 12, 12}, {13, 15, 15}, {2, 10, 10}, {1, 4, 4}}),
-       "The price of an article is reduced from $150 to $120. What is the decrease in ratio?",
+       "The price of an article is reduced from $150 to $120. In what ratio is the price "
+       "decreased?",
        "4 : 5"},
       {"price increase, the new price", L920RatioPriceIncrease,
        Draws({{3, 12, 12}, {13, 15, 15}, {2, 10, 10}, {1, 4, 1}}),
@@ -251,18 +252,18 @@ const std::vector<Example>& RatioExamples() {
        "60 cm"},
       {"petrol, 4 and 6 drawn again; a whole lower price", L920RatioPetrolPriceIncrease,
        Draws({{4, 12, 4}, {5, 7, 6}, {4, 12, 10}, {11, 13, 12}, {1, 12, 10}, {1, 2, 1}}),
-       "The price of 1 litre of petrol is increased from $2 to $2.40. Find the ratio in the price "
-       "increase.",
+       "The price of 1 litre of petrol is increased from $2 to $2.40. Find the ratio in which the "
+       "price is increased.",
        "6 : 5"},
       {"petrol, 11 parts draw no factor", L920RatioPetrolPriceIncrease,
        Draws({{4, 12, 11}, {12, 14, 12}, {1, 2, 2}}),
-       "The price of petrol is decreased from $1.80 to $1.65 per litre. Find the ratio in the "
-       "price decrease.",
+       "The price of petrol is decreased from $1.80 to $1.65 per litre. Find the ratio in which "
+       "the price is decreased.",
        "11 : 12"},
       {"petrol, 10 x 0.30 is whole", L920RatioPetrolPriceIncrease,
        Draws({{4, 12, 7}, {8, 10, 10}, {1, 3, 3}, {1, 2, 1}}),
-       "The price of 1 litre of petrol is increased from $2.10 to $3. Find the ratio in the price "
-       "increase.",
+       "The price of 1 litre of petrol is increased from $2.10 to $3. Find the ratio in which the "
+       "price is increased.",
        "10 : 7"},
       {"expenditure decreased", L920RatioExpenditureDecrease,
        Draws({{3, 12, 6}, {7, 15, 8}, {2, 10, 10}, {1, 6, 1}, {1, 2, 1}}),

@@ -46,8 +46,8 @@ const std::vector<Example>& Examples() {
       {"PyramidArea1Largest",
        L927AreaPyramid1,
        {{1, 10, 10}, {2, 20, 20}, {1, 4, 4}},
-       "Find the total surface area of a pyramid with a square base of side 20 cm and each of its "
-       "sides is a triangle with a slant height of 22.36 cm.",
+       "Find the total surface area of a pyramid with a square base of side 20 cm, each of its "
+       "sides being a triangle with a slant height of 22.36 cm.",
        "1,294.4 cm^2"},
       {"PyramidArea3TakesTheFaceHeightUnrounded",
        L927AreaPyramid3,
@@ -65,8 +65,8 @@ const std::vector<Example>& Examples() {
        L927AreaPyramid2,
        {{2, 10, 4}, {1, 10, 4}, {2, 10, 2}, {1, 10, 1}, {2, 20, 2}, {1, 3, 3}},
        "The base of a solid pyramid, vertex V, is a rectangle ABCD with AB = 2 cm and BC = 4 cm. "
-       "Given that the slant height of triangle VAB is 2.83 cm and the height of triangle VBC is "
-       "2.24 cm, find the surface area of the pyramid.",
+       "Given that the height of triangle VAB is 2.83 cm and the height of triangle VBC is 2.24 "
+       "cm, find the surface area of the pyramid.",
        "22.62 cm^2"},
       {"PyramidArea4Largest",
        L927AreaPyramid4,
@@ -798,8 +798,8 @@ const std::vector<Example>& Examples() {
       {"CommaPyramidArea1Largest",
        L927AreaPyramid1,
        {{1, 10, 10}, {2, 20, 20}, {1, 4, 4}},
-       "Find the total surface area of a pyramid with a square base of side 20 cm and each of its "
-       "sides is a triangle with a slant height of 22,36 cm.",
+       "Find the total surface area of a pyramid with a square base of side 20 cm, each of its "
+       "sides being a triangle with a slant height of 22,36 cm.",
        "1.294,4 cm^2",
        true},
       {"CommaPyramidVolume1BelowOne",

@@ -1,6 +1,7 @@
-// Every type of the Pythagoras and trigonometry problems, under every row of the ratio menu,
-// reads without a slip: no doubled word, stray blank, wrong article, "1" before a plural, comma
-// between subject and verb, or question left without its closing mark.
+// Every type of the Pythagoras and trigonometry problems, under every row of the ratio menu, reads
+// without a slip that the proof-reader's check (support/Slips.h) marks: from a doubled word, a
+// stray blank or a wrong article to a verb that does not agree with its subject, a missing word or
+// a phrase that says other than is meant.
 
 #include "generators/support/WellWorded.h"
 #include "generators/wordtriangles/WordTriangles.h"

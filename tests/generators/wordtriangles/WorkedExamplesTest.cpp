@@ -60,8 +60,8 @@ const std::vector<Example>& Examples() {
        "perpendicular from A to BC.",
        "4 cm"},
       {"isosceles height, base first", L930Average6, Draws({{2, 15, 5}, {2, 15, 8}, {1, 3, 2}}),
-       "The base of an isosceles triangle is 8 cm and its sides are each 5 cm. Find the height of "
-       "the triangle.",
+       "The base of an isosceles triangle is 8 cm and its equal sides are each 5 cm. Find the "
+       "height of the triangle.",
        "3 cm"},
       {"isosceles base is doubled", L930Average7, Draws({{3, 15, 5}, {2, 14, 3}, {1, 3, 3}}),
        "In an isosceles triangle PQR, PQ = PR = 5 cm. Find its base QR, given that its height is 3 "
@@ -257,7 +257,7 @@ const std::vector<Example>& Examples() {
        "60°"},
       {"wire angle after one below 45", L931CosAverage5,
        Draws({{20, 50, 50}, {20, 90, 70}, {20, 50, 50}, {20, 90, 71}, {1, 2, 1}}),
-       "A mast is supported by 4 wires attached to the ground, each at points 5 m from its base. "
+       "A mast is supported by 4 wires attached to the ground, each at a point 5 m from its base. "
        "Given that each wire is 7.1 m long, find the angle between each wire and the ground.",
        "45.2°"},
       {"rectangle breadth below 1", L931CosAverage6,
