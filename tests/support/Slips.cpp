@@ -308,8 +308,8 @@ class Reader {
 
   // What a copy-editor marks within a sentence beyond the slips above: a verb that does not agree
   // with its subject, a missing verb, a conditional whose tenses do not match, and words that say
-  // something other than what is meant. Each is a pattern of this language's own, not of a
-  // particular text, but for a few wrong words that are wrong wherever they stand.
+  // something other than what is meant. The first rules are patterns of English that hold in any
+  // text; the last ones are phrases that are wrong wherever they stand.
   void Grammar(const Sentence& sentence) {
     struct Rule {
       const char* kind;
