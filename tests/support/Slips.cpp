@@ -179,13 +179,18 @@ class Reader {
     if (an && !vowel) Slip("\"an\" before a consonant sound", t.start, int(3 + next.size()));
   }
 
+  // A comma and the word after it, the word captured.
+  static const QRegularExpression& CommaWord() {
+    static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
+    return commaWord;
+  }
+
   // A comma between a subject and its verb: "A prism of length 12 cm, has", "How many books at
   // $4 each, can it buy?". A comma before a verb is right where it closes an inserted phrase
   // ("The base of a pyramid, vertex V, is") or an opening phrase before an inverted verb ("If it
   // rains, will he come?"); the phrase that ends at the comma tells which by its first word.
   void Commas() {
-    static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
-    for (auto it = commaWord.globalMatch(text_); it.hasNext();) {
+    for (auto it = CommaWord().globalMatch(text_); it.hasNext();) {
       const auto m = it.next();
       if (!IsFiniteVerb(m.captured(1))) continue;
       const int comma = int(m.capturedStart());
@@ -253,9 +258,8 @@ class Reader {
   // is the sentence's; a comma before the verb, or before an "and" that goes on after the phrase,
   // closes it.
   void UnpairedCommas() {
-    static const QRegularExpression commaWord(QStringLiteral(",\\s+(\\w+)"));
     static const QRegularExpression closed(QStringLiteral(",\\s*$|,\\s+(and|or|but)\\b"));
-    for (auto it = commaWord.globalMatch(text_); it.hasNext();) {
+    for (auto it = CommaWord().globalMatch(text_); it.hasNext();) {
       const auto m = it.next();
       const QString first = m.captured(1);
       if (first.compare(QLatin1String("each"), Qt::CaseInsensitive) != 0 && !IsParticiple(first))
@@ -265,8 +269,9 @@ class Reader {
       // The phrase before the comma is the subject alone: no set-off phrase, no opening phrase
       // and no verb ("It can be opened, edited and saved" lists verbs).
       const QString subject = PhraseBefore(comma, afterComma);
+      const QString subjectWord = FirstWord(subject);
       const int verbBefore = NextVerb(comma - int(subject.size()));
-      if (afterComma || FirstWord(subject).isEmpty() || OpensSentence(FirstWord(subject)) ||
+      if (afterComma || subjectWord.isEmpty() || OpensSentence(subjectWord) ||
           (verbBefore >= 0 && verbBefore < comma))
         continue;
       const int verb = NextVerb(comma);
